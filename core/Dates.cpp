@@ -1,0 +1,1 @@
+#include "Dates.h"
