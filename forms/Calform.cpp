@@ -1,0 +1,3 @@
+#include "Calform.h"
+
+TCalendarForm::TCalendarForm(QWidget* parent) : QDialog(parent) {}
