@@ -1,3 +1,3 @@
 #include "Calform.h"
 
-TCalendarForm::TCalendarForm(QWidget* parent) : QDialog(parent) {}
+TCalendarForm::TCalendarForm(const quillo::RegionalSettings&, QWidget* parent) : QDialog(parent) {}

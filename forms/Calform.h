@@ -3,9 +3,11 @@
 
 #include <QDialog>
 
+#include "RegionalSettings.h"
+
 class TCalendarForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TCalendarForm(QWidget* parent = nullptr);
+  TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent);
 };
