@@ -1,1 +1,3 @@
 #include "Aboutbx.h"
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setWindowTitle("About"); }
