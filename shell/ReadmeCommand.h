@@ -13,12 +13,21 @@ namespace quillo {
 using ProgramLauncher = std::function<int(const QString& file, const QStringList& parameters,
                                           const QString& folder, ShowMode showMode)>;
 
-// The folder of the running executable (symlinks resolved), ending in "/".
+// The folder of the running executable (/proc/self/exe with symlinks
+// resolved), ending in "/". Empty when the executable's file cannot be found
+// (it was deleted while running).
 QString ProgramFolder();
 
-// When programFolder holds a regular file README.TXT, hands the editor and
-// that file's path to launch and returns true (whether the editor started is
-// not looked at). Otherwise starts nothing and returns false.
+// The editor: the program that the environment variable QUILLO_EDITOR names
+// (a program name looked up in PATH, or a path; the whole value is that one
+// program, spaces included), else "xdg-open".
+QString ReadmeEditor();
+
+// When programFolder is an absolute path and holds README.TXT that is a
+// regular file (or a symlink to one; folders, devices and pipes do not
+// count), calls launch(ReadmeEditor(), {that file's path, whole}, "",
+// ShowMode::Show) and returns true; whether the editor started is not looked
+// at. Otherwise starts nothing and returns false.
 bool OpenReadme(const QString& programFolder, const ProgramLauncher& launch);
 
 }  // namespace quillo
