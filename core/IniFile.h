@@ -2,13 +2,18 @@
 // INI profile files: sections of "key=value" lines.
 //
 // Reading: section and key names match without regard to ASCII case; spaces
-// around names and values are trimmed; lines starting with ";" are comments;
-// the first occurrence of a section or key wins. A missing or unreadable
-// file reads as empty.
+// and tabs around names and values are trimmed; lines whose first non-blank
+// character is ";" are comments; a section header is "[name]" (anything after
+// the "]" is ignored); lines before the first header or without "=" belong to
+// no key. The first occurrence of a section, and of a key within it, wins;
+// later duplicates are never read or written. A value is the raw bytes after
+// the "=", so "Rate=1,5" reads back "1,5".
 //
-// Writing a key keeps every other line of the file as it was (comments,
-// other sections, order, line endings) and replaces the file atomically.
+// Writing a key keeps every other line of the file byte for byte (comments,
+// other sections, order, "\n" or "\r\n" line ends) and replaces the file
+// atomically.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,28 +23,49 @@ namespace quillo {
 
 class IniFile {
  public:
+  // A profile is a few lines; a file larger than this is not one of ours and
+  // reads as empty (so it costs neither time nor memory).
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
   IniFile() = default;
-  // Parses text; any bytes are accepted.
+  // Parses text; any bytes are accepted, in time linear in the text's size.
   static IniFile Parse(std::string_view text);
-  // Reads a file; missing, unreadable or not a regular file: empty.
+  // Reads a file. Missing, unreadable, not a regular file (a folder, a FIFO:
+  // never waits for a writer) or larger than kMaxFileBytes: empty.
   static IniFile Load(const std::string& path);
 
+  // The trimmed value of key in section, or nullopt.
+  //   "[Position]\r\nLeft = 12 \r\n": Get("position", "LEFT") == "12"
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
-  // Replaces the first occurrence of key in the first occurrence of section,
-  // else adds the key at the end of that section, else adds the section at
-  // the end of the file.
-  void Set(std::string_view section, std::string_view key, std::string_view value);
+
+  // Sets key in section so that Get(section, key) == value afterwards:
+  // replaces the value on the first occurrence of key in the first
+  // occurrence of section (the text before the value stays as it was), else
+  // adds "key=value" after the section's last key line, else adds the
+  // section at the end of the file. New lines take the file's line end.
+  // Returns false, changing nothing, for what a line-based file cannot hold
+  // as given: a section or key that is empty, has spaces or tabs around it
+  // or contains a line break; a section containing "]"; a key containing "="
+  // or starting with ";" or "["; a value containing a line break or with
+  // spaces or tabs around it.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
 
   // The file's text, every untouched line as it was read.
   std::string Text() const;
 
  private:
+  // Each line with its own line end ("\n", "\r\n", or none for a last line
+  // without one), so Text() gives back the bytes read.
   std::vector<std::string> lines_;
 };
 
-// Writes contents to path through a temporary file in the same folder,
-// flushed to disk and renamed over path: a crash leaves the old file or the
-// new one, never a torn one. Returns false (path untouched) on any failure.
+// Writes contents to path through a uniquely named temporary file in the
+// same folder, flushed to disk (fsync) and renamed over path, then flushes
+// the folder: a crash leaves the old file or the new one, never a torn or
+// empty one. An existing file keeps its permission bits; a new file gets
+// 0600. Returns false on any failure (no folder, no write permission, path
+// is a folder, disk full...), with path untouched and the temporary file
+// removed. A symbolic link at path is replaced by the file, not followed.
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents);
 
 }  // namespace quillo

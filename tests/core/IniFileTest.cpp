@@ -1,1 +1,248 @@
+#include "IniFile.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string name = (fs::temp_directory_path() / "quillo-ini-XXXXXX").string();
+    path_ = mkdtemp(name.data()) ? fs::path(name) : fs::path();
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+ private:
+  fs::path path_;
+};
+
+void WriteFile(const std::string& path, std::string_view contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char kProfile[] =
+    "; Quillo profile\r\n"
+    "orphan=before any section\r\n"
+    "[Position]\r\n"
+    "  Left = 12  \r\n"
+    "left=99\r\n"
+    "\r\n"
+    "[ SalesTax ]   ; the rate\r\n"
+    "Rate=1,5\r\n"
+    "; Rate=7\r\n"
+    "not a key line\r\n"
+    "Empty=\r\n"
+    "Tabbed\t=\tvalue with = inside\t\r\n"
+    "[position]\r\n"
+    "Top=3\r\n"
+    "[Last]\n"
+    "Bare\rCR=x";
+
+TEST(IniFileTest, GetMatchesNamesLooselyAndTheFirstOccurrenceWins) {
+  const IniFile file = IniFile::Parse(kProfile);
+  struct Case {
+    const char* section;
+    const char* key;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"Position", "Left", "12"},
+      {"POSITION", "left", "12"},       // first key wins, any case
+      {"Position", "Top", std::nullopt},  // only the first [Position] is read
+      {"SalesTax", "Rate", "1,5"},      // a comma is just a character
+      {"salestax", "Empty", ""},
+      {"SalesTax", "Tabbed", "value with = inside"},
+      {"SalesTax", "; Rate", std::nullopt},
+      {"SalesTax", "not a key line", std::nullopt},
+      {"", "orphan", std::nullopt},
+      {"Last", "Bare\rCR", "x"},        // a lone CR is no line end
+      {"Missing", "Rate", std::nullopt},
+      {"Position", "Missing", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(file.Get(c.section, c.key), c.value) << c.section << " / " << c.key;
+  }
+}
+
+TEST(IniFileTest, TextGivesBackAnyBytesParsed) {
+  const std::string inputs[] = {
+      "", "\n", "\r\n\r\n", "a=b", "[s]\nk=v\n", std::string("\0\xFF[\n=\r\r\n;", 10), kProfile,
+  };
+  for (const std::string& input : inputs) {
+    EXPECT_EQ(IniFile::Parse(input).Text(), input) << testing::PrintToString(input);
+  }
+}
+
+TEST(IniFileTest, SetReplacesOnlyTheValueOfTheFirstOccurrence) {
+  IniFile file = IniFile::Parse(kProfile);
+  ASSERT_TRUE(file.Set("position", "LEFT", "40"));
+  ASSERT_TRUE(file.Set("SalesTax", "Tabbed", "2"));
+  std::string expected = kProfile;
+  expected.replace(expected.find("  Left = 12  "), 13, "  Left = 40");
+  expected.replace(expected.find("Tabbed\t=\tvalue with = inside\t"), 29, "Tabbed\t=\t2");
+  EXPECT_EQ(file.Text(), expected);
+  EXPECT_EQ(file.Get("Position", "Left"), "40");
+}
+
+TEST(IniFileTest, SetAddsKeysAfterTheSectionsLastKeyAndNewSectionsAtTheEnd) {
+  IniFile file = IniFile::Parse(
+      "[Position]\r\n"
+      "Left=1\r\n"
+      "\r\n"
+      "; about the rate\r\n"
+      "[SalesTax]\r\n"
+      "Rate=5");
+  ASSERT_TRUE(file.Set("Position", "Top", "2"));
+  ASSERT_TRUE(file.Set("SalesTax", "Mode", "x"));
+  ASSERT_TRUE(file.Set("Window", "Topmost", "1"));
+  EXPECT_EQ(file.Text(),
+            "[Position]\r\n"
+            "Left=1\r\n"
+            "Top=2\r\n"
+            "\r\n"
+            "; about the rate\r\n"
+            "[SalesTax]\r\n"
+            "Rate=5\r\n"
+            "Mode=x\r\n"
+            "\r\n"
+            "[Window]\r\n"
+            "Topmost=1\r\n");
+}
+
+TEST(IniFileTest, SetOnAnEmptyFileOrAKeylessSection) {
+  IniFile empty;
+  ASSERT_TRUE(empty.Set("SalesTax", "Rate", "1,5"));
+  EXPECT_EQ(empty.Text(), "[SalesTax]\nRate=1,5\n");
+
+  IniFile keyless = IniFile::Parse("[SalesTax]\n; none yet\n[Other]\n");
+  ASSERT_TRUE(keyless.Set("SalesTax", "Rate", ""));
+  EXPECT_EQ(keyless.Text(), "[SalesTax]\nRate=\n; none yet\n[Other]\n");
+  EXPECT_EQ(keyless.Get("SalesTax", "Rate"), "");
+}
+
+TEST(IniFileTest, SetRefusesWhatCannotBeReadBack) {
+  struct Case {
+    std::string_view section, key, value;
+  };
+  const Case cases[] = {
+      {"S", "K", "two\nlines"}, {"S", "K", "cr\r"},      {"S", "K", " padded"}, {"S", "K", "padded\t"},
+      {"", "K", "v"},           {" S", "K", "v"},        {"S]", "K", "v"},      {"S\n", "K", "v"},
+      {"S", "", "v"},           {"S", "K ", "v"},        {"S", "a=b", "v"},     {"S", ";K", "v"},
+      {"S", "[K]", "v"},        {"S", "K\r\nX", "v"},
+  };
+  for (const Case& c : cases) {
+    IniFile file = IniFile::Parse("[S]\nK=old\n");
+    EXPECT_FALSE(file.Set(c.section, c.key, c.value)) << testing::PrintToString(std::string(c.value));
+    EXPECT_EQ(file.Text(), "[S]\nK=old\n");
+  }
+}
+
+TEST(IniFileTest, LoadReadsOnlySmallRegularFiles) {
+  TempFolder folder;
+  WriteFile(folder / "intl.ini", "[intl]\nsCurrency=\xE2\x82\xAC\n");
+  EXPECT_EQ(IniFile::Load(folder / "intl.ini").Get("intl", "sCurrency"), "\xE2\x82\xAC");
+
+  EXPECT_EQ(IniFile::Load(folder / "missing.ini").Text(), "");
+  EXPECT_EQ(IniFile::Load(folder / "").Text(), "");  // the folder itself
+  EXPECT_EQ(IniFile::Load("").Text(), "");
+
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(IniFile::Load(folder / "fifo").Text(), "");  // returns at once, no writer needed
+
+  const std::string atLimit = "[s]\nk=v\n" + std::string(IniFile::kMaxFileBytes - 8, ';');
+  WriteFile(folder / "limit.ini", atLimit);
+  EXPECT_EQ(IniFile::Load(folder / "limit.ini").Get("s", "k"), "v");
+  WriteFile(folder / "large.ini", atLimit + ";");
+  EXPECT_EQ(IniFile::Load(folder / "large.ini").Text(), "");
+  WriteFile(folder / "huge.ini", "");
+  fs::resize_file(folder / "huge.ini", 100u << 20);  // sparse: rejected by its size, never read
+  EXPECT_EQ(IniFile::Load(folder / "huge.ini").Text(), "");
+}
+
+TEST(IniFileTest, LoadSurvivesBinaryGarbage) {
+  TempFolder folder;
+  std::mt19937 random(20240611);
+  std::string garbage(256 * 1024, '\0');
+  for (char& c : garbage) c = static_cast<char>(random());
+  garbage += "\n[intl]\nsDecimal=,\n";
+  WriteFile(folder / "garbage.ini", garbage);
+  const IniFile file = IniFile::Load(folder / "garbage.ini");
+  EXPECT_EQ(file.Text(), garbage);
+  EXPECT_EQ(file.Get("intl", "sDecimal"), ",");
+}
+
+TEST(IniFileTest, ReplaceFileAtomicallyWritesNewFilesPrivately) {
+  TempFolder folder;
+  const std::string path = folder / "quillo.ini";
+  ASSERT_TRUE(ReplaceFileAtomically(path, "[SalesTax]\nRate=1,5\n"));
+  EXPECT_EQ(ReadFile(path), "[SalesTax]\nRate=1,5\n");
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"quillo.ini"});
+}
+
+TEST(IniFileTest, ReplaceFileAtomicallyKeepsAnExistingFilesPermissions) {
+  TempFolder folder;
+  const std::string path = folder / "quillo.ini";
+  WriteFile(path, "old contents that are longer than the new ones\n");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(ReplaceFileAtomically(path, "new\n"));
+  EXPECT_EQ(ReadFile(path), "new\n");
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"quillo.ini"});
+}
+
+TEST(IniFileTest, ReplaceFileAtomicallyFailsCleanly) {
+  TempFolder folder;
+  EXPECT_FALSE(ReplaceFileAtomically(folder / "no-such-folder/quillo.ini", "x"));
+  EXPECT_FALSE(ReplaceFileAtomically(folder / "", "x"));
+
+  // A folder in the way: the rename fails, and neither it nor a temporary
+  // file is left behind changed.
+  ASSERT_TRUE(fs::create_directory(folder / "quillo.ini"));
+  WriteFile(folder / "quillo.ini/inside", "kept");
+  EXPECT_FALSE(ReplaceFileAtomically(folder / "quillo.ini", "x"));
+  EXPECT_EQ(ReadFile(folder / "quillo.ini/inside"), "kept");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"quillo.ini"});
+}
+
+TEST(IniFileTest, LoadSetReplaceRoundTrip) {
+  TempFolder folder;
+  const std::string path = folder / "quillo.ini";
+  WriteFile(path, "; mine\r\n[Position]\r\nLeft=5\r\n");
+  IniFile file = IniFile::Load(path);
+  ASSERT_TRUE(file.Set("SalesTax", "Rate", "1,5"));
+  ASSERT_TRUE(ReplaceFileAtomically(path, file.Text()));
+  EXPECT_EQ(ReadFile(path), "; mine\r\n[Position]\r\nLeft=5\r\n\r\n[SalesTax]\r\nRate=1,5\r\n");
+  EXPECT_EQ(IniFile::Load(path).Get("SalesTax", "Rate"), "1,5");
+}
+
+}  // namespace
+}  // namespace quillo
