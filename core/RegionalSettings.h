@@ -8,10 +8,13 @@
 // one code point.
 
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillo {
 
@@ -22,6 +25,10 @@ struct RegionalSettings {
   static constexpr std::size_t kTimeMarkerChars = 7;
   static constexpr std::size_t kShortNameChars = 7;
   static constexpr std::size_t kLongNameChars = 15;
+  // Integer keys above this read as this: far above every meaningful value
+  // (the largest is iNegCurr's 10), and small enough that arithmetic on a
+  // field never overflows.
+  static constexpr int kMaxIntegerValue = 32767;
 
   std::string sCurrency;            // currency string of money text
   int iCurrency = 0;                // placement of sCurrency for values >= 0 (0..3)
@@ -44,37 +51,87 @@ struct RegionalSettings {
   std::array<std::string, 7> ShortDayNames;
   std::array<std::string, 7> LongDayNames;
 
-  // "h:mm AMPM", "hh:mm" and the like, from iTLZero and iTime.
+  // "h:mm AMPM" (the defaults), "hh:mm" (iTLZero 1, iTime 1) and the like.
   std::string ShortTimeFormat() const;
-  // As ShortTimeFormat with ":mm:ss" for ":mm".
+  // As ShortTimeFormat with ":mm:ss" for ":mm": "h:mm:ss AMPM".
   std::string LongTimeFormat() const;
 };
 
 // Gives the raw value of a key of the [intl] section, or nullopt when the
-// source has no (usable) value for it.
+// source has no value for it. Keys are asked as the record's fields spell them.
 using KeySource = std::function<std::optional<std::string>(std::string_view key)>;
 
-// Fills the record key by key from source. A missing key, a value that is
-// not valid UTF-8, or an integer key whose value is no integer gives the
-// default; integers below 0 act as 0; texts are cut to their limits; a
-// one-character field takes the first character, and an empty value gives
-// the default. The name tables come from the string table.
+// Fills the record key by key from source. A missing key or a value that is
+// not valid UTF-8 gives the default. Integer keys: an optional sign and
+// digits, with spaces and tabs around them allowed ("12abc", "", "1.5" give
+// the default); below 0 reads as 0, above kMaxIntegerValue as
+// kMaxIntegerValue. Texts are cut to their limits (an empty value stays
+// empty); a one-character field takes the first character, and an empty
+// value gives the default. The name tables come from the string table.
 RegionalSettings ReadRegionalSettings(const KeySource& source);
 
 // Asks each source in turn; the first that has the key wins.
 KeySource FirstOf(std::vector<KeySource> sources);
 
-// The [intl] section of an INI file (missing or unreadable: no keys).
+// The [intl] section of an INI file, read once now (missing, unreadable or
+// too large: no keys).
 KeySource IniFileKeySource(const std::string& path);
 
-// The user's POSIX locale (from LANG / LC_* as the process environment
-// gives them, LOCPATH honoured), translated to the [intl] keys. Values the
-// locale leaves undefined are missing keys. Does not change the process
-// locale.
+// What the C library's locale gives, as it gives it: localeconv() for
+// LC_MONETARY and LC_NUMERIC, nl_langinfo for LC_TIME. Empty strings and
+// CHAR_MAX mean the locale leaves the value undefined. Each category's
+// codeset tells how its strings are encoded.
+struct PosixLocaleValues {
+  std::string monetaryCodeset, numericCodeset, timeCodeset;
+  std::string currency_symbol, mon_thousands_sep, mon_decimal_point;
+  std::string thousands_sep, decimal_point;
+  int frac_digits = CHAR_MAX;
+  int p_cs_precedes = CHAR_MAX, p_sep_by_space = CHAR_MAX;
+  int n_cs_precedes = CHAR_MAX, n_sep_by_space = CHAR_MAX, n_sign_posn = CHAR_MAX;
+  std::string d_fmt, t_fmt, t_fmt_ampm, am_str, pm_str;
+};
+
+// The user's locale (from LC_ALL / LC_* / LANG as the process environment
+// gives them, LOCPATH honoured), or nullopt when it cannot be loaded. Does
+// not change the process locale.
+std::optional<PosixLocaleValues> ReadPosixLocaleValues();
+
+// The [intl] keys that values define:
+//   sCurrency       currency_symbol
+//   sThousand       mon_thousands_sep, else thousands_sep
+//   sDecimal        mon_decimal_point, else decimal_point
+//   iCurrDigits     frac_digits
+//   iCurrency       (p_cs_precedes ? 0 : 1) + (p_sep_by_space ? 2 : 0)
+//   iNegCurr        by n_sign_posn, with P = n_cs_precedes, S = n_sep_by_space:
+//                   0: P ? 0 : 4                 3: P ? (S ? 9 : 1) : 6
+//                   1: P ? (S ? 9 : 1) : (S ? 8 : 5)
+//                   2: P ? (S ? 10 : 3) : 7      4: P ? 2 : 7
+//   sShortDate      d_fmt in the date pattern language: %d -> dd, %e %-d -> d,
+//                   %m -> mm, %-m -> m, %y -> yy, %Y -> yyyy, %b %h -> mmm,
+//                   %B -> mmmm, %a -> ddd, %A -> dddd, %D and %F expanded;
+//                   literal text that holds d, m, y or a quote is quoted:
+//                   "%m/%d/%Y" -> "mm/dd/yyyy", "%Y年%m月%d日" -> "yyyy年mm月dd日"
+//   sDate           the text between d_fmt's first two fields ("/", ".", "年")
+//   sLongDate       the locale has no long date format: the month name in
+//                   full in d_fmt's order of day, month and year: month-day-
+//                   year "mmmm d, yyyy", day-month-year "d mmmm yyyy",
+//                   year-month-day "yyyy mmmm d"
+//   iTime, iTLZero  t_fmt's hour field (%r, %T, %R expanded): %H 1 1, %k 1 0,
+//                   %I 0 1, %l 0 0 (a "-" or "_" flag: no zero, "0": zero)
+//   sTime           the text between t_fmt's hour and minute fields
+//   s1159, s2359    am_str, pm_str
+// A value is missing when the locale leaves a value it needs undefined, when
+// a format holds anything else (%x, %Ey, %n, widths...) or its pattern would
+// exceed the field's limit, and when a string is not valid UTF-8. A category
+// whose codeset is not UTF-8 gives only its plain ASCII strings.
+KeySource PosixLocaleKeySource(PosixLocaleValues values);
+
+// PosixLocaleKeySource(ReadPosixLocaleValues()); no keys when the locale
+// cannot be loaded.
 KeySource PosixLocaleKeySource();
 
-// The program's own chain: the INI file at $QUILLO_INTL if set, else
-// intlIniPath; then the POSIX locale; then the defaults.
+// The program's own chain: the INI file at $QUILLO_INTL if set and not
+// empty, else intlIniPath; then the POSIX locale; then the defaults.
 RegionalSettings ReadSystemRegionalSettings(const std::string& intlIniPath);
 
 }  // namespace quillo
