@@ -1,3 +1,82 @@
 #include "Aboutbx.h"
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setWindowTitle("About"); }
+#include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "ui_Aboutbx.h"
+
+namespace {
+
+// Makes label as large as its text needs, as a label that sizes itself to
+// its text does: wider (around its centre when centred), or taller when it
+// wraps words. It never shrinks below its designed size and stays within
+// room; text that still does not fit is shortened with "…" and shown whole in
+// the tool tip.
+void FitToText(QLabel* label, const QRect& room) {
+  label->ensurePolished();
+  label->setToolTip({});
+  QRect rect = label->geometry();
+  if (label->wordWrap()) {
+    rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
+  } else {
+    const QSize needed = label->sizeHint();
+    const int grow = std::max(0, needed.width() - rect.width());
+    const int growLeft = (label->alignment() & Qt::AlignHCenter) ? grow / 2 : 0;
+    rect.adjust(-growLeft, 0, grow - growLeft, 0);
+    rect.setHeight(std::max(rect.height(), needed.height()));
+  }
+  rect = rect.intersected(room);
+  label->setGeometry(rect);
+  if (!label->wordWrap() && label->sizeHint().width() > rect.width()) {
+    label->setToolTip(label->text());
+    label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, rect.width()));
+  }
+}
+
+void ShowRow(QLabel* label, const std::string& text, const QRect& room) {
+  label->setText(QString::fromStdString(text));
+  FitToText(label, room);
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : TAboutBox(std::make_unique<quillo::ProcSystemInfoSource>(), parent) {}
+
+TAboutBox::TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()), source_(std::move(source)) {
+  ui_->setupUi(this);
+  // The box opens where it was designed, not centred over its parent.
+  move(property("designedPosition").toPoint());
+  // The check-mark picture comes from the style: a .ui file cannot name it.
+  ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  FormCreate();
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FormCreate() {
+  const QRect room = ui_->Panel1->contentsRect();
+  for (QLabel* label : ui_->Panel1->findChildren<QLabel*>()) {
+    if (label != ui_->ProgramIcon) FitToText(label, room);
+  }
+  const auto rows = quillo::ReadSystemRows(*source_);
+  ShowRow(ui_->Label5, rows.os, room);
+  ShowRow(ui_->Label6, rows.kernel, room);
+  ShowRow(ui_->Label7, rows.mode, room);
+  ShowRow(ui_->Label11, rows.coprocessor, room);
+}
+
+void TAboutBox::FormActivate() {
+  const QRect room = ui_->Panel1->contentsRect();
+  const auto rows = quillo::ReadMemoryRows(*source_);
+  ShowRow(ui_->Label12, rows.memory, room);
+  ShowRow(ui_->Label13, rows.resources, room);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  FormActivate();
+  ui_->OKButton->setFocus(Qt::OtherFocusReason);
+  QDialog::showEvent(event);
+}

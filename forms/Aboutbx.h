@@ -1,11 +1,35 @@
 #pragma once
-// The About box: program name, version, maker and figures of this system.
+// The About box: the program's name, version and maker, and figures of the
+// running system. The system rows are filled once, when the box is created;
+// the memory rows afresh each time it is shown.
 
 #include <QDialog>
+#include <memory>
+
+#include "SystemInfo.h"
+
+class QShowEvent;
+namespace Ui {
+class AboutBox;
+}
 
 class TAboutBox : public QDialog {
   Q_OBJECT
 
  public:
+  // Figures of the running system.
   explicit TAboutBox(QWidget* parent = nullptr);
+  // Figures from source.
+  explicit TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent = nullptr);
+  ~TAboutBox() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormActivate();
+
+  std::unique_ptr<Ui::AboutBox> ui_;
+  std::unique_ptr<const quillo::SystemInfoSource> source_;
 };
