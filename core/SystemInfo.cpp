@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -99,6 +100,10 @@ std::optional<std::uint64_t> LeadingNumber(std::string_view& text, std::size_t m
 constexpr std::size_t kMaxVersionDigits = 6;
 
 std::string ReadFile(const char* path) {
+  // Only a regular file: reading a pipe or a device put in its place could
+  // block or never end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {};
   std::ifstream file(path, std::ios::binary);
   std::string text;
   char chunk[4096];

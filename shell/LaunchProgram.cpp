@@ -12,9 +12,8 @@ constexpr int kLaunchFileNotFound = 2;
 
 }  // namespace
 
-// The program is executed directly with parameters as its argument vector, so
-// no text in them is ever read by a shell. A started program's window
-// appears as its own desktop places it, which is the one show mode there is.
+// A started program's window appears as its desktop places it, shown and
+// active: the one show mode there is.
 int LaunchProgram(const QString& file, const QStringList& parameters, const QString& folder, ShowMode) {
   if (file.isEmpty()) return kLaunchFileNotFound;
   return QProcess::startDetached(file, parameters, folder) ? kLaunchStarted : kLaunchFileNotFound;

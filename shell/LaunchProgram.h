@@ -14,7 +14,9 @@ enum class ShowMode { Show };
 constexpr int kLaunchFailedMax = 32;
 
 // Starts file with parameters as separate arguments in folder (empty: the
-// current folder) and does not wait for it. Returns a value above
+// current folder) and does not wait for it. file is executed directly (a
+// name without "/" is looked up in PATH); no shell reads file or parameters,
+// so no text in them can start anything else. Returns a value above
 // kLaunchFailedMax when it started, else kLaunchFailedMax or less.
 int LaunchProgram(const QString& file, const QStringList& parameters, const QString& folder,
                   ShowMode showMode);
