@@ -33,7 +33,7 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-// A line without its line end ("\n" or "\r\n").
+// A line without its line end: "\n", "\r\n", or a lone "\r" ending the file.
 std::string_view Content(std::string_view line) {
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -148,14 +148,15 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 
   std::string lineEnd = "\n";
   for (const std::string& line : lines_) {
-    if (!LineEnd(line).empty()) {
+    if (line.back() == '\n') {
       lineEnd = LineEnd(line);
       break;
     }
   }
-  // Inserting after a last line that has no line end first gives it one.
+  // Inserting after a last line without "\n" first ends it; a last line that
+  // ends in a lone "\r" becomes "\r\n" and keeps its content.
   const auto insertAt = [&](std::size_t at, std::vector<std::string> newLines) {
-    if (at > 0 && LineEnd(lines_[at - 1]).empty()) lines_[at - 1] += lineEnd;
+    if (at > 0 && lines_[at - 1].back() != '\n') lines_[at - 1] += lines_[at - 1].back() == '\r' ? "\n" : lineEnd;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), newLines.begin(), newLines.end());
   };
   const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnd;

@@ -133,7 +133,7 @@ TEST(IniFileTest, SetAddsKeysAfterTheSectionsLastKeyAndNewSectionsAtTheEnd) {
             "Topmost=1\r\n");
 }
 
-TEST(IniFileTest, SetOnAnEmptyFileOrAKeylessSection) {
+TEST(IniFileTest, SetOnAnEmptyFileAKeylessSectionOrAnUnendedLastLine) {
   IniFile empty;
   ASSERT_TRUE(empty.Set("SalesTax", "Rate", "1,5"));
   EXPECT_EQ(empty.Text(), "[SalesTax]\nRate=1,5\n");
@@ -142,6 +142,13 @@ TEST(IniFileTest, SetOnAnEmptyFileOrAKeylessSection) {
   ASSERT_TRUE(keyless.Set("SalesTax", "Rate", ""));
   EXPECT_EQ(keyless.Text(), "[SalesTax]\nRate=\n; none yet\n[Other]\n");
   EXPECT_EQ(keyless.Get("SalesTax", "Rate"), "");
+
+  // A file cut after a lone CR: that CR must become a line end, not glue the
+  // new line onto the last one.
+  IniFile cut = IniFile::Parse("[SalesTax]\r");
+  ASSERT_TRUE(cut.Set("SalesTax", "Rate", "7"));
+  EXPECT_EQ(cut.Text(), "[SalesTax]\r\nRate=7\n");
+  EXPECT_EQ(IniFile::Parse(cut.Text()).Get("SalesTax", "Rate"), "7");
 }
 
 TEST(IniFileTest, SetRefusesWhatCannotBeReadBack) {
