@@ -1,9 +1,10 @@
 #include "IniFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace quillo {
 namespace {
@@ -31,7 +32,9 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // A line without its line end: "\n", "\r\n", or a lone "\r" ending the file.
 std::string_view Content(std::string_view line) {
@@ -74,8 +77,8 @@ bool CanWrite(std::string_view section, std::string_view key, std::string_view v
       section.find(']') != std::string_view::npos) {
     return false;
   }
-  if (key.empty() || Trim(key) != key || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
-      key.front() == ';' || key.front() == '[') {
+  if (key.empty() || Trim(key) != key || HasLineBreak(key) ||
+      key.find('=') != std::string_view::npos || key.front() == ';' || key.front() == '[') {
     return false;
   }
   return Trim(value) == value && !HasLineBreak(value);
@@ -156,8 +159,10 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   // Inserting after a last line without "\n" first ends it; a last line that
   // ends in a lone "\r" becomes "\r\n" and keeps its content.
   const auto insertAt = [&](std::size_t at, std::vector<std::string> newLines) {
-    if (at > 0 && lines_[at - 1].back() != '\n') lines_[at - 1] += lines_[at - 1].back() == '\r' ? "\n" : lineEnd;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), newLines.begin(), newLines.end());
+    if (at > 0 && lines_[at - 1].back() != '\n')
+      lines_[at - 1] += lines_[at - 1].back() == '\r' ? "\n" : lineEnd;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), newLines.begin(),
+                  newLines.end());
   };
   const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnd;
 
@@ -183,7 +188,8 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
       const std::size_t equals = content.find('=');
       const std::string_view afterEquals = content.substr(equals + 1);
       const std::size_t spacing = afterEquals.size() - TrimLeft(afterEquals).size();
-      line = std::string(content.substr(0, equals + 1 + spacing)) + std::string(value) + std::string(LineEnd(line));
+      line = std::string(content.substr(0, equals + 1 + spacing)) + std::string(value) +
+             std::string(LineEnd(line));
       return true;
     }
     afterLastKey = i + 1;
@@ -200,7 +206,9 @@ std::string IniFile::Text() const {
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
   const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.empty()) return false;
 
@@ -210,7 +218,8 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
 
   struct stat existing {};
   const bool keepMode = stat(path.c_str(), &existing) == 0;
-  bool ok = WriteAll(fd, contents) && (!keepMode || fchmod(fd, existing.st_mode & 07777) == 0) && fsync(fd) == 0;
+  bool ok = WriteAll(fd, contents) && (!keepMode || fchmod(fd, existing.st_mode & 07777) == 0) &&
+            fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) {
@@ -219,7 +228,8 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
   }
   // The rename is done; flushing the folder makes it durable. Some file
   // systems refuse fsync on a folder, which does not undo the replacement.
-  if (const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+  if (const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      folderFd >= 0) {
     fsync(folderFd);
     close(folderFd);
   }

@@ -1,11 +1,12 @@
 #include "RegionalSettings.h"
 
-#include <algorithm>
-#include <clocale>
-#include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "IniFile.h"
 #include "StringTable.h"
@@ -43,7 +44,8 @@ std::optional<std::string> ValidText(const KeySource& source, std::string_view k
   return value;
 }
 
-void ReadText(const KeySource& source, std::string_view key, std::size_t maxChars, std::string& field) {
+void ReadText(const KeySource& source, std::string_view key, std::size_t maxChars,
+              std::string& field) {
   if (const auto value = ValidText(source, key)) field = TruncateCodePoints(*value, maxChars);
 }
 
@@ -71,27 +73,24 @@ void LoadNames(StringId first, std::size_t maxChars, std::array<std::string, N>&
 struct FormatToken {
   bool isConversion = false;
   char conversion = 0;
-  char flag = 0;         // '-', '_', '0', '^', '#' or 0
+  char flag = 0;  // '-', '_', '0', '^', '#' or 0
   std::string literal;
 };
 
-// Splits format, expanding %D %F %T %R and %r (as ampmFormat; no deeper).
-// nullopt for what no pattern can express: a lone "%", a width, an E or O
-// modifier, %n, %t, a flag on an expanded conversion.
-std::optional<std::vector<FormatToken>> Tokenize(std::string_view format, std::string_view ampmFormat) {
+// The conversions that stand for others; %r stands for the locale's own
+// 12-hour format.
+constexpr std::pair<char, std::string_view> kCompositeConversions[] = {
+    {'D', "%m/%d/%y"}, {'F', "%Y-%m-%d"}, {'T', "%H:%M:%S"}, {'R', "%H:%M"}};
+
+// Splits format, expanding the composite conversions and %r (as ampmFormat,
+// no deeper). nullopt for what no pattern can express: a lone "%", a width,
+// an E or O modifier, %n, %t, a flag on a composite conversion.
+std::optional<std::vector<FormatToken>> Tokenize(std::string_view format,
+                                                 std::string_view ampmFormat) {
   std::vector<FormatToken> tokens;
   const auto appendLiteral = [&](std::string_view text) {
     if (tokens.empty() || tokens.back().isConversion) tokens.push_back({});
     tokens.back().literal += text;
-  };
-  const auto append = [&](const std::vector<FormatToken>& expanded) {
-    for (const FormatToken& token : expanded) {
-      if (token.isConversion) {
-        tokens.push_back(token);
-      } else {
-        appendLiteral(token.literal);
-      }
-    }
   };
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
@@ -105,32 +104,79 @@ std::optional<std::vector<FormatToken>> Tokenize(std::string_view format, std::s
       if (++i == format.size()) return std::nullopt;
     }
     const char conversion = format[i];
-    std::string_view expansion;
-    switch (conversion) {
-      case '%': appendLiteral("%"); continue;
-      case 'D': expansion = "%m/%d/%y"; break;
-      case 'F': expansion = "%Y-%m-%d"; break;
-      case 'T': expansion = "%H:%M:%S"; break;
-      case 'R': expansion = "%H:%M"; break;
-      case 'r': expansion = ampmFormat; break;
-      default:
-        if (conversion == 'E' || conversion == 'O' || conversion == 'n' || conversion == 't' ||
-            (conversion >= '0' && conversion <= '9')) {
-          return std::nullopt;
-        }
-        tokens.push_back({true, conversion, flag, {}});
-        continue;
+    if (conversion == '%' && flag == 0) {
+      appendLiteral("%");
+      continue;
+    }
+    if (std::string_view("%EOnt0123456789").find(conversion) != std::string_view::npos) {
+      return std::nullopt;
+    }
+    std::string_view expansion = conversion == 'r' ? ampmFormat : std::string_view();
+    for (const auto& [composite, conversions] : kCompositeConversions) {
+      if (conversion == composite) expansion = conversions;
+    }
+    if (conversion != 'r' && expansion.empty()) {
+      tokens.push_back({true, conversion, flag, {}});
+      continue;
     }
     if (flag != 0 || expansion.empty()) return std::nullopt;
     const auto expanded = Tokenize(expansion, {});
     if (!expanded) return std::nullopt;
-    append(*expanded);
+    for (const FormatToken& token : *expanded) {
+      if (token.isConversion) {
+        tokens.push_back(token);
+      } else {
+        appendLiteral(token.literal);
+      }
+    }
   }
   return tokens;
 }
 
+// A date conversion in the pattern language: as written, with a "-" or "_"
+// flag (no padding) and with a "0" flag; null where no pattern has that
+// form. field: the 'd'ay, 'm'onth or 'y'ear it writes, 0 for a weekday.
+struct DateConversion {
+  char conversion;
+  const char* plain;
+  const char* unpadded;
+  const char* zeroPadded;
+  char field;
+};
+
+constexpr DateConversion kDateConversions[] = {
+    {'d', "dd", "d", "dd", 'd'},         {'e', "d", "d", "dd", 'd'},
+    {'m', "mm", "m", "mm", 'm'},         {'b', "mmm", nullptr, nullptr, 'm'},
+    {'h', "mmm", nullptr, nullptr, 'm'}, {'B', "mmmm", nullptr, nullptr, 'm'},
+    {'y', "yy", nullptr, nullptr, 'y'},  {'Y', "yyyy", nullptr, nullptr, 'y'},
+    {'a', "ddd", nullptr, nullptr, 0},   {'A', "dddd", nullptr, nullptr, 0},
+};
+
+const DateConversion* FindDateConversion(const FormatToken& token) {
+  if (!token.isConversion) return nullptr;
+  for (const DateConversion& date : kDateConversions) {
+    if (date.conversion == token.conversion) return &date;
+  }
+  return nullptr;
+}
+
+const char* PatternLetters(const DateConversion& date, char flag) {
+  switch (flag) {
+    case 0:
+      return date.plain;
+    case '-':
+    case '_':
+      return date.unpadded;
+    case '0':
+      return date.zeroPadded;
+    default:
+      return nullptr;
+  }
+}
+
 bool IsDayMonthYear(const FormatToken& token) {
-  return token.isConversion && std::string_view("demhbByY").find(token.conversion) != std::string_view::npos;
+  const DateConversion* date = FindDateConversion(token);
+  return date != nullptr && date->field != 0;
 }
 
 struct DateFormats {
@@ -158,30 +204,13 @@ std::optional<DateFormats> TranslateDateFormat(std::string_view format) {
       formats.shortDate += *quoted;
       continue;
     }
-    const bool unpadded = token.flag == '-' || token.flag == '_';
-    const bool plain = token.flag == 0;
-    std::string_view letters;
-    char field = 0;
-    switch (token.conversion) {
-      case 'd': letters = unpadded ? "d" : "dd"; field = 'd'; break;
-      case 'e': letters = token.flag == '0' ? "dd" : "d"; field = 'd'; break;
-      case 'm': letters = unpadded ? "m" : "mm"; field = 'm'; break;
-      default:
-        if (!plain) return std::nullopt;
-        switch (token.conversion) {
-          case 'b': case 'h': letters = "mmm"; field = 'm'; break;
-          case 'B': letters = "mmmm"; field = 'm'; break;
-          case 'y': letters = "yy"; field = 'y'; break;
-          case 'Y': letters = "yyyy"; field = 'y'; break;
-          case 'a': letters = "ddd"; break;
-          case 'A': letters = "dddd"; break;
-          default: return std::nullopt;
-        }
-    }
+    const DateConversion* date = FindDateConversion(token);
+    const char* letters = date != nullptr ? PatternLetters(*date, token.flag) : nullptr;
+    if (letters == nullptr) return std::nullopt;
     // Two fields of one letter side by side ("%a%d") would read as one run.
-    if (!formats.shortDate.empty() && formats.shortDate.back() == letters.front()) return std::nullopt;
+    if (!formats.shortDate.empty() && formats.shortDate.back() == letters[0]) return std::nullopt;
     formats.shortDate += letters;
-    if (field != 0 && order.find(field) == std::string::npos) order += field;
+    if (date->field != 0 && order.find(date->field) == std::string::npos) order += date->field;
   }
   if (CodePointCount(formats.shortDate) > RegionalSettings::kShortDateChars) return std::nullopt;
 
@@ -205,16 +234,20 @@ struct TimeFormat {
   std::optional<std::string> separator;
 };
 
-std::optional<TimeFormat> TranslateTimeFormat(std::string_view format, std::string_view ampmFormat) {
+std::optional<TimeFormat> TranslateTimeFormat(std::string_view format,
+                                              std::string_view ampmFormat) {
   const auto tokens = Tokenize(format, ampmFormat);
   if (!tokens) return std::nullopt;
   for (std::size_t i = 0; i < tokens->size(); ++i) {
     const FormatToken& hour = (*tokens)[i];
-    if (!hour.isConversion || std::string_view("HkIl").find(hour.conversion) == std::string_view::npos) continue;
+    const bool isHour = hour.isConversion &&
+                        std::string_view("HkIl").find(hour.conversion) != std::string_view::npos;
+    if (!isHour) continue;
     TimeFormat time;
     time.twentyFourHours = hour.conversion == 'H' || hour.conversion == 'k';
     const bool paddedByDefault = hour.conversion == 'H' || hour.conversion == 'I';
-    time.leadingZero = hour.flag == '0' || (paddedByDefault && hour.flag != '-' && hour.flag != '_');
+    time.leadingZero =
+        hour.flag == '0' || (paddedByDefault && hour.flag != '-' && hour.flag != '_');
     if (i + 2 < tokens->size() && !(*tokens)[i + 1].isConversion && (*tokens)[i + 2].isConversion &&
         (*tokens)[i + 2].conversion == 'M') {
       time.separator = (*tokens)[i + 1].literal;
@@ -224,7 +257,8 @@ std::optional<TimeFormat> TranslateTimeFormat(std::string_view format, std::stri
   return std::nullopt;
 }
 
-std::optional<int> NegativeCurrencyPattern(int signPosition, int symbolPrecedes, int separatedBySpace) {
+std::optional<int> NegativeCurrencyPattern(int signPosition, int symbolPrecedes,
+                                           int separatedBySpace) {
   if (symbolPrecedes == CHAR_MAX) return std::nullopt;
   const bool p = symbolPrecedes != 0;
   const auto spaced = [&](int withSpace, int withoutSpace) -> std::optional<int> {
@@ -232,12 +266,18 @@ std::optional<int> NegativeCurrencyPattern(int signPosition, int symbolPrecedes,
     return separatedBySpace != 0 ? withSpace : withoutSpace;
   };
   switch (signPosition) {
-    case 0: return p ? 0 : 4;
-    case 1: return p ? spaced(9, 1) : spaced(8, 5);
-    case 2: return p ? spaced(10, 3) : 7;
-    case 3: return p ? spaced(9, 1) : 6;
-    case 4: return p ? 2 : 7;
-    default: return std::nullopt;
+    case 0:
+      return p ? 0 : 4;
+    case 1:
+      return p ? spaced(9, 1) : spaced(8, 5);
+    case 2:
+      return p ? spaced(10, 3) : 7;
+    case 3:
+      return p ? spaced(9, 1) : 6;
+    case 4:
+      return p ? 2 : 7;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -319,7 +359,8 @@ std::optional<PosixLocaleValues> ReadPosixLocaleValues() {
   values.numericCodeset = nl_langinfo_l(_NL_NUMERIC_CODESET, locale);
   values.timeCodeset = nl_langinfo_l(_NL_TIME_CODESET, locale);
 #else
-  values.monetaryCodeset = values.numericCodeset = values.timeCodeset = nl_langinfo_l(CODESET, locale);
+  values.monetaryCodeset = values.numericCodeset = values.timeCodeset =
+      nl_langinfo_l(CODESET, locale);
 #endif
   // localeconv reads the calling thread's locale: switch to ours only while
   // copying its strings, which the next call may overwrite.
@@ -365,9 +406,11 @@ KeySource PosixLocaleKeySource(PosixLocaleValues values) {
   put("sDecimal", decimal ? decimal : Usable(values.decimal_point, numeric));
   if (values.frac_digits != CHAR_MAX) putInteger("iCurrDigits", values.frac_digits);
   if (values.p_cs_precedes != CHAR_MAX && values.p_sep_by_space != CHAR_MAX) {
-    putInteger("iCurrency", (values.p_cs_precedes != 0 ? 0 : 1) + (values.p_sep_by_space != 0 ? 2 : 0));
+    putInteger("iCurrency",
+               (values.p_cs_precedes != 0 ? 0 : 1) + (values.p_sep_by_space != 0 ? 2 : 0));
   }
-  putInteger("iNegCurr", NegativeCurrencyPattern(values.n_sign_posn, values.n_cs_precedes, values.n_sep_by_space));
+  putInteger("iNegCurr", NegativeCurrencyPattern(values.n_sign_posn, values.n_cs_precedes,
+                                                 values.n_sep_by_space));
 
   if (const auto dateFormat = Usable(values.d_fmt, time)) {
     if (const auto date = TranslateDateFormat(*dateFormat)) {
@@ -396,7 +439,8 @@ KeySource PosixLocaleKeySource() {
 
 RegionalSettings ReadSystemRegionalSettings(const std::string& intlIniPath) {
   const char* fromEnvironment = std::getenv("QUILLO_INTL");
-  const std::string path = fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : intlIniPath;
+  const std::string path =
+      fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : intlIniPath;
   return ReadRegionalSettings(FirstOf({IniFileKeySource(path), PosixLocaleKeySource()}));
 }
 

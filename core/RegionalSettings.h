@@ -30,20 +30,20 @@ struct RegionalSettings {
   // field never overflows.
   static constexpr int kMaxIntegerValue = 32767;
 
-  std::string sCurrency;            // currency string of money text
-  int iCurrency = 0;                // placement of sCurrency for values >= 0 (0..3)
-  int iNegCurr = 0;                 // pattern of negative money text (0..10)
-  std::string sThousand = ",";      // thousands separator
-  std::string sDecimal = ".";       // decimal separator, in money text and when reading numbers
-  int iCurrDigits = 2;              // decimals in money text
-  std::string sDate = "/";          // date separator
+  std::string sCurrency;        // currency string of money text
+  int iCurrency = 0;            // placement of sCurrency for values >= 0 (0..3)
+  int iNegCurr = 0;             // pattern of negative money text (0..10)
+  std::string sThousand = ",";  // thousands separator
+  std::string sDecimal = ".";   // decimal separator, in money text and when reading numbers
+  int iCurrDigits = 2;          // decimals in money text
+  std::string sDate = "/";      // date separator
   std::string sShortDate = "m/d/yy";
   std::string sLongDate = "mmmm d, yyyy";
   std::string sTime = ":";
   std::string s1159 = "am";
   std::string s2359 = "pm";
-  int iTLZero = 0;                  // not 0: hours with a leading zero
-  int iTime = 0;                    // not 0: 24-hour clock
+  int iTLZero = 0;  // not 0: hours with a leading zero
+  int iTime = 0;    // not 0: 24-hour clock
 
   // Name tables from the string table: months January first, days Sunday first.
   std::array<std::string, 12> ShortMonthNames;

@@ -1,12 +1,12 @@
-#include "IniFile.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "IniFile.h"
 
 namespace quillo {
 namespace {
@@ -27,7 +27,8 @@ class TempFolder {
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(path_))
+      names.push_back(entry.path().filename().string());
     return names;
   }
 
@@ -71,15 +72,15 @@ TEST(IniFileTest, GetMatchesNamesLooselyAndTheFirstOccurrenceWins) {
   };
   const Case cases[] = {
       {"Position", "Left", "12"},
-      {"POSITION", "left", "12"},       // first key wins, any case
+      {"POSITION", "left", "12"},         // first key wins, any case
       {"Position", "Top", std::nullopt},  // only the first [Position] is read
-      {"SalesTax", "Rate", "1,5"},      // a comma is just a character
+      {"SalesTax", "Rate", "1,5"},        // a comma is just a character
       {"salestax", "Empty", ""},
       {"SalesTax", "Tabbed", "value with = inside"},
       {"SalesTax", "; Rate", std::nullopt},
       {"SalesTax", "not a key line", std::nullopt},
       {"", "orphan", std::nullopt},
-      {"Last", "Bare\rCR", "x"},        // a lone CR is no line end
+      {"Last", "Bare\rCR", "x"},  // a lone CR is no line end
       {"Missing", "Rate", std::nullopt},
       {"Position", "Missing", std::nullopt},
   };
@@ -156,14 +157,15 @@ TEST(IniFileTest, SetRefusesWhatCannotBeReadBack) {
     std::string_view section, key, value;
   };
   const Case cases[] = {
-      {"S", "K", "two\nlines"}, {"S", "K", "cr\r"},      {"S", "K", " padded"}, {"S", "K", "padded\t"},
-      {"", "K", "v"},           {" S", "K", "v"},        {"S]", "K", "v"},      {"S\n", "K", "v"},
-      {"S", "", "v"},           {"S", "K ", "v"},        {"S", "a=b", "v"},     {"S", ";K", "v"},
+      {"S", "K", "two\nlines"}, {"S", "K", "cr\r"},   {"S", "K", " padded"}, {"S", "K", "padded\t"},
+      {"", "K", "v"},           {" S", "K", "v"},     {"S]", "K", "v"},      {"S\n", "K", "v"},
+      {"S", "", "v"},           {"S", "K ", "v"},     {"S", "a=b", "v"},     {"S", ";K", "v"},
       {"S", "[K]", "v"},        {"S", "K\r\nX", "v"},
   };
   for (const Case& c : cases) {
     IniFile file = IniFile::Parse("[S]\nK=old\n");
-    EXPECT_FALSE(file.Set(c.section, c.key, c.value)) << testing::PrintToString(std::string(c.value));
+    EXPECT_FALSE(file.Set(c.section, c.key, c.value))
+        << testing::PrintToString(std::string(c.value));
     EXPECT_EQ(file.Text(), "[S]\nK=old\n");
   }
 }

@@ -1,8 +1,6 @@
-#include "RegionalSettings.h"
-
-#include "Utf8.h"
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -10,8 +8,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "RegionalSettings.h"
+#include "Utf8.h"
 
 namespace quillo {
 namespace {
@@ -27,9 +26,9 @@ KeySource TableSource(KeyTable table) {
   };
 }
 
-const char* const kAllKeys[] = {"sCurrency", "iCurrency", "iNegCurr",   "sThousand", "sDecimal",
-                                "iCurrDigits", "sDate",   "sShortDate", "sLongDate", "sTime",
-                                "s1159",     "s2359",     "iTLZero",    "iTime"};
+const char* const kAllKeys[] = {"sCurrency",   "iCurrency", "iNegCurr",   "sThousand", "sDecimal",
+                                "iCurrDigits", "sDate",     "sShortDate", "sLongDate", "sTime",
+                                "s1159",       "s2359",     "iTLZero",    "iTime"};
 
 KeyTable KeysOf(const KeySource& source) {
   KeyTable keys;
@@ -98,10 +97,19 @@ TEST(RegionalSettingsTest, IntegerKeysNeedAnIntegerAndAreClamped) {
     int expected;  // iCurrDigits, whose default is 2
   };
   const Case cases[] = {
-      {"3", 3},   {" 5\t", 5}, {"+4", 4},         {"-3", 0},
-      {"-0", 0},  {"007", 7},  {"", 2},           {"-", 2},
-      {"12abc", 2}, {"1.5", 2}, {"1 2", 2},       {"0x10", 2},
-      {"\uFF13", 2},     // a full-width digit is no digit
+      {"3", 3},
+      {" 5\t", 5},
+      {"+4", 4},
+      {"-3", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"", 2},
+      {"-", 2},
+      {"12abc", 2},
+      {"1.5", 2},
+      {"1 2", 2},
+      {"0x10", 2},
+      {"\uFF13", 2},  // a full-width digit is no digit
       {"99999999999999999999", RegionalSettings::kMaxIntegerValue},
       {"-99999999999999999999", 0},
   };
@@ -133,8 +141,9 @@ TEST(RegionalSettingsTest, TimeFormatsFollowTheClockAndLeadingZero) {
 }
 
 TEST(RegionalSettingsTest, FirstOfAsksSourcesInTurn) {
-  const KeySource source = FirstOf({TableSource({{"sCurrency", "kr"}}),
-                                    TableSource({{"sCurrency", "$"}, {"sDecimal", ","}}), TableSource({})});
+  const KeySource source =
+      FirstOf({TableSource({{"sCurrency", "kr"}}),
+               TableSource({{"sCurrency", "$"}, {"sDecimal", ","}}), TableSource({})});
   EXPECT_EQ(source("sCurrency"), "kr");
   EXPECT_EQ(source("sDecimal"), ",");
   EXPECT_EQ(source("sDate"), std::nullopt);
@@ -211,8 +220,8 @@ TEST(RegionalSettingsTest, PosixUndefinedValuesAreMissingKeys) {
   v.am_str = "AM";
   v.pm_str = "PM";
   const KeyTable expected = {
-      {"sDecimal", "."},   {"sShortDate", "mm/dd/yy"}, {"sDate", "/"}, {"sLongDate", "mmmm d, yyyy"},
-      {"iTime", "1"},      {"iTLZero", "1"},            {"sTime", ":"}, {"s1159", "AM"},
+      {"sDecimal", "."}, {"sShortDate", "mm/dd/yy"}, {"sDate", "/"}, {"sLongDate", "mmmm d, yyyy"},
+      {"iTime", "1"},    {"iTLZero", "1"},           {"sTime", ":"}, {"s1159", "AM"},
       {"s2359", "PM"},
   };
   EXPECT_EQ(KeysOf(PosixLocaleKeySource(v)), expected);
@@ -266,8 +275,7 @@ TEST(RegionalSettingsTest, PosixDateFormatsBecomeDatePatterns) {
       {"%m/%d/%Y", "mm/dd/yyyy", "/", "mmmm d, yyyy"},
       {"%d.%m.%Y", "dd.mm.yyyy", ".", "d mmmm yyyy"},
       {"%Y-%m-%d", "yyyy-mm-dd", "-", "yyyy mmmm d"},
-      {"%Y\u5E74%m\u6708%d\u65E5", "yyyy\u5E74mm\u6708dd\u65E5",
-       "\u5E74", "yyyy mmmm d"},
+      {"%Y\u5E74%m\u6708%d\u65E5", "yyyy\u5E74mm\u6708dd\u65E5", "\u5E74", "yyyy mmmm d"},
       {"%D", "mm/dd/yy", "/", "mmmm d, yyyy"},
       {"%F", "yyyy-mm-dd", "-", "yyyy mmmm d"},
       {"%-d/%-m/%y", "d/m/yy", "/", "d mmmm yyyy"},
@@ -294,8 +302,20 @@ TEST(RegionalSettingsTest, PosixDateFormatsBecomeDatePatterns) {
 
 TEST(RegionalSettingsTest, PosixDateFormatsNoPatternCanExpressAreMissing) {
   const char* const formats[] = {
-      "",          "%x",        "%Ey",       "%Od",       "%10d",   "%d %",  "%-Y",     "%^b",
-      "%H:%M",     "%d%n%m",    "%-D",       "%a%d",      "%e%d",   "%d'\"%m",
+      "",
+      "%x",
+      "%Ey",
+      "%Od",
+      "%10d",
+      "%d %",
+      "%-Y",
+      "%^b",
+      "%H:%M",
+      "%d%n%m",
+      "%-D",
+      "%a%d",
+      "%e%d",
+      "%d'\"%m",
       "%A %d %B %Y",  // "dddd dd mmmm yyyy", 17 characters, longer than sShortDate may be
   };
   for (const char* format : formats) {
@@ -349,8 +369,10 @@ TEST(RegionalSettingsTest, PosixTimeFormatsGiveClockLeadingZeroAndSeparator) {
 class CompiledLocales : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v localedef >/dev/null 2>&1") != 0) GTEST_SKIP() << "localedef is not installed";
-    if (!fs::exists("/usr/share/i18n/locales/en_US")) GTEST_SKIP() << "no locale sources (package locales)";
+    if (std::system("command -v localedef >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "localedef is not installed";
+    if (!fs::exists("/usr/share/i18n/locales/en_US"))
+      GTEST_SKIP() << "no locale sources (package locales)";
     std::string name = (fs::temp_directory_path() / "quillo-locales-XXXXXX").string();
     ASSERT_NE(mkdtemp(name.data()), nullptr);
     folder_ = name;
@@ -361,8 +383,8 @@ class CompiledLocales : public testing::Test {
   }
 
   void Compile(const std::string& input, const std::string& charmap) {
-    const std::string command =
-        "localedef -i " + input + " -f " + charmap + " '" + folder_ + "/" + input + "." + charmap + "'";
+    const std::string command = "localedef -i " + input + " -f " + charmap + " '" + folder_ + "/" +
+                                input + "." + charmap + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
@@ -380,13 +402,15 @@ class CompiledLocales : public testing::Test {
       setenv("LC_ALL", locale.c_str(), 1);
       setenv("QUILLO_INTL", intlPath.c_str(), 1);
       const std::string text = produce();
-      const bool written = write(pipeFds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      const bool written =
+          write(pipeFds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
       _exit(written ? 0 : 1);
     }
     close(pipeFds[1]);
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+      text.append(buffer, got);
     close(pipeFds[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -397,7 +421,8 @@ class CompiledLocales : public testing::Test {
   KeyTable PosixKeys(const std::string& locale) {
     const std::string text = InChild(locale, [] {
       std::string lines;
-      for (const auto& [key, value] : KeysOf(PosixLocaleKeySource())) lines += key + "\t" + value + "\n";
+      for (const auto& [key, value] : KeysOf(PosixLocaleKeySource()))
+        lines += key + "\t" + value + "\n";
       return lines;
     });
     KeyTable keys;
@@ -415,11 +440,20 @@ class CompiledLocales : public testing::Test {
 TEST_F(CompiledLocales, UnitedStatesEnglish) {
   Compile("en_US", "UTF-8");
   const KeyTable expected = {
-      {"sCurrency", "$"},      {"iCurrency", "0"},     {"iNegCurr", "1"},
-      {"sThousand", ","},      {"sDecimal", "."},      {"iCurrDigits", "2"},
-      {"sShortDate", "mm/dd/yyyy"}, {"sDate", "/"},   {"sLongDate", "mmmm d, yyyy"},
-      {"iTime", "0"},          {"iTLZero", "1"},       {"sTime", ":"},
-      {"s1159", "AM"},         {"s2359", "PM"},
+      {"sCurrency", "$"},
+      {"iCurrency", "0"},
+      {"iNegCurr", "1"},
+      {"sThousand", ","},
+      {"sDecimal", "."},
+      {"iCurrDigits", "2"},
+      {"sShortDate", "mm/dd/yyyy"},
+      {"sDate", "/"},
+      {"sLongDate", "mmmm d, yyyy"},
+      {"iTime", "0"},
+      {"iTLZero", "1"},
+      {"sTime", ":"},
+      {"s1159", "AM"},
+      {"s2359", "PM"},
   };
   EXPECT_EQ(PosixKeys("en_US.UTF-8"), expected);
 }
@@ -427,10 +461,10 @@ TEST_F(CompiledLocales, UnitedStatesEnglish) {
 TEST_F(CompiledLocales, FrenchOfFrance) {
   Compile("fr_FR", "UTF-8");
   const KeyTable expected = {
-      {"sCurrency", "\u20AC"},   // €
-      {"iCurrency", "3"},              // "* $"
-      {"iNegCurr", "8"},               // "-* $"
-      {"sThousand", "\u202F"},   // U+202F narrow no-break space
+      {"sCurrency", "\u20AC"},  // €
+      {"iCurrency", "3"},       // "* $"
+      {"iNegCurr", "8"},        // "-* $"
+      {"sThousand", "\u202F"},  // U+202F narrow no-break space
       {"sDecimal", ","},
       {"iCurrDigits", "2"},
       {"sShortDate", "dd/mm/yyyy"},
@@ -461,15 +495,19 @@ TEST_F(CompiledLocales, SystemSettingsTakeTheIniFileFirstThenTheLocale) {
   const std::string intl = folder_ + "/intl.ini";
   std::ofstream(intl) << "[intl]\nsCurrency=CHF\niCurrDigits=abc\n";
   const auto describe = [](const RegionalSettings& s) {
-    return s.sCurrency + "|" + std::to_string(s.iCurrDigits) + "|" + s.sDecimal + "|" + s.sShortDate;
+    return s.sCurrency + "|" + std::to_string(s.iCurrDigits) + "|" + s.sDecimal + "|" +
+           s.sShortDate;
   };
   // QUILLO_INTL names the file; else the path the caller gives.
-  EXPECT_EQ(InChild("fr_FR.UTF-8", [&] { return describe(ReadSystemRegionalSettings("/nonexistent")); }, intl),
+  EXPECT_EQ(InChild(
+                "fr_FR.UTF-8", [&] { return describe(ReadSystemRegionalSettings("/nonexistent")); },
+                intl),
             "CHF|2|,|dd/mm/yyyy");
   EXPECT_EQ(InChild("fr_FR.UTF-8", [&] { return describe(ReadSystemRegionalSettings(intl)); }),
             "CHF|2|,|dd/mm/yyyy");
-  EXPECT_EQ(InChild("fr_FR.UTF-8", [&] { return describe(ReadSystemRegionalSettings("/nonexistent")); }),
-            "\u20AC|2|,|dd/mm/yyyy");
+  EXPECT_EQ(
+      InChild("fr_FR.UTF-8", [&] { return describe(ReadSystemRegionalSettings("/nonexistent")); }),
+      "\u20AC|2|,|dd/mm/yyyy");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "Utf8.h"
 
 namespace quillo {
 namespace {
@@ -14,22 +14,22 @@ TEST(Utf8Test, ValidityFollowsTheEncodingRules) {
       {"", true},
       {"plain ASCII", true},
       {std::string_view("\0", 1), true},
-      {"\u20AC", true},          // three bytes
-      {"\u202F", true},          // narrow no-break space
-      {"\U0010FFFF", true},      // the last code point
-      {"\uD7FF\uE000", true},    // either side of the surrogates
-      {"\xA0", false},           // Latin-1 no-break space
-      {"\x80", false},           // lone continuation byte
-      {"\xC0\x80", false},       // overlong NUL
-      {"\xC1\xBF", false},       // overlong
-      {"\xE0\x9F\xBF", false},   // overlong three-byte
+      {"\u20AC", true},             // three bytes
+      {"\u202F", true},             // narrow no-break space
+      {"\U0010FFFF", true},         // the last code point
+      {"\uD7FF\uE000", true},       // either side of the surrogates
+      {"\xA0", false},              // Latin-1 no-break space
+      {"\x80", false},              // lone continuation byte
+      {"\xC0\x80", false},          // overlong NUL
+      {"\xC1\xBF", false},          // overlong
+      {"\xE0\x9F\xBF", false},      // overlong three-byte
       {"\xF0\x8F\xBF\xBF", false},  // overlong four-byte
-      {"\xED\xA0\x80", false},   // surrogate U+D800
+      {"\xED\xA0\x80", false},      // surrogate U+D800
       {"\xF4\x90\x80\x80", false},  // above U+10FFFF
       {"\xF5\x80\x80\x80", false},
       {"\xFF", false},
-      {"\xE2\x82", false},       // cut at the end
-      {"\xE2\x82x", false},      // cut in the middle
+      {"\xE2\x82", false},   // cut at the end
+      {"\xE2\x82x", false},  // cut in the middle
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsValidUtf8(c.text), c.valid) << testing::PrintToString(std::string(c.text));
@@ -48,7 +48,10 @@ TEST(Utf8Test, CountsAndCutsWholeCodePoints) {
 TEST(Utf8Test, InvalidTextIsHandledWithinItsBounds) {
   EXPECT_EQ(CodePointCount("\x80\x80"), 0u);
   EXPECT_EQ(TruncateCodePoints("\xE2\x82", 1), "\xE2\x82");
-  EXPECT_EQ(TruncateCodePoints("a\xFF" "b", 2), "a\xFF");
+  EXPECT_EQ(TruncateCodePoints("a\xFF"
+                               "b",
+                               2),
+            "a\xFF");
 }
 
 }  // namespace
