@@ -1,1 +1,27 @@
-int main() { return 0; }
+// Quillo, a stay-on-top sales tax calculator.
+//
+// Who owns what: main owns the application object; RunQuillo (StartUp)
+// owns the calculator window TForm1, which owns its children and the
+// companion windows, the About box and the calendar window, hidden until
+// its menu shows them. The regional settings are read once and passed by
+// value. core/ holds all arithmetic and knows no windows; forms/ holds the
+// windows; shell/ starts other programs.
+//
+// A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
+// changes its text; textChanged runs TForm1::Edit2Change, which hands both
+// box texts and the settings to quillo::ComputeTaxAndTotal (core/SalesTax)
+// and puts the tax and total money texts into Edit3 and Edit4. The Amount
+// box (Edit1) does the same when the focus leaves it for another control of
+// the window (Edit1Exit). Enter in either box moves the focus instead
+// (Edit1KeyPress). An error the core raises (a text that is no number, an
+// overflow) reaches QuilloApplication::ReportErrors, which shows it in the
+// error box and leaves the result boxes as they were.
+
+#include "QuilloApplication.h"
+#include "StartUp.h"
+
+int main(int argc, char** argv) {
+  quillo::PreferX11InWaylandSession();
+  QuilloApplication app(argc, argv);
+  return quillo::RunQuillo(app);
+}

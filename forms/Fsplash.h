@@ -1,1 +1,24 @@
 #pragma once
+// The splash window shown while start-up creates the windows. It has no
+// behaviour of its own.
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TSplashForm;
+}
+
+class TSplashForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TSplashForm(QWidget* parent = nullptr);
+  ~TSplashForm() override;
+
+  // Shows the window centred on the screen and returns once it is painted.
+  void ShowPainted();
+
+ private:
+  std::unique_ptr<Ui::TSplashForm> ui;
+};

@@ -1,1 +1,212 @@
 #include "Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+#include <string>
+#include <utility>
+
+#include "IniFile.h"
+#include "MessageDialog.h"
+#include "QuilloApplication.h"
+#include "SalesTax.h"
+#include "StringTable.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// A fixed border with the system menu and minimise only; the close button
+// hint keeps the system menu's Close command.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+constexpr const char* kPositionSection = "Position";
+constexpr const char* kLeftKey = "Left";
+constexpr const char* kSalesTaxSection = "SalesTax";
+constexpr const char* kRateKey = "Rate";
+
+std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A profile value is one line: a line break pasted into the box becomes a
+// space, so it cannot start a key or section of its own.
+std::string ProfileValue(QString text) {
+  text.replace('\r', ' ').replace('\n', ' ');
+  return text.toStdString();
+}
+
+}  // namespace
+
+TForm1::~TForm1() = default;
+
+template <typename Sender, typename Signal>
+void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { QuilloApplication::ReportErrors([this, handler] { (this->*handler)(); }); });
+}
+
+TForm1::TForm1(TForm1Services services, QWidget* parent)
+    : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
+  ui->setupUi(this);
+
+  // The pop-up menu opens on a right press anywhere on the window. Watching
+  // the window's presses before any control sees them keeps the press from
+  // moving the focus into a box, which would count as leaving the Amount box.
+  create();
+  windowHandle()->installEventFilter(this);
+  ui->Edit1->installEventFilter(this);
+  ui->Edit2->installEventFilter(this);
+
+  // Leaving the Amount box means the focus went to another control of this
+  // window: not to a menu, and not to another window on deactivation.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old == ui->Edit1 && now != nullptr && now->window() == this) {
+      QuilloApplication::ReportErrors([this] { Edit1Exit(); });
+    }
+  });
+  ConnectHandler(ui->Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
+  ConnectHandler(ui->StayonTop1, &QAction::triggered, &TForm1::StayonTop1Click);
+  ConnectHandler(ui->Calendar1, &QAction::triggered, &TForm1::Calendar1Click);
+  ConnectHandler(ui->About1, &QAction::triggered, &TForm1::About1Click);
+  ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
+
+  FormCreate();
+  // The Amount box gets the focus first, with its text selected as when
+  // Tab or Enter moves into a box, so typing replaces it.
+  ui->Edit1->selectAll();
+}
+
+void TForm1::SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm) {
+  aboutBox_ = aboutBox;
+  calendarForm_ = calendarForm;
+}
+
+void TForm1::FormCreate() {
+  ui->URLabel->setText("     Quillo (tm)     ");
+  const quillo::IniFile profile = quillo::IniFile::Load(FileName(services_.profilePath));
+  move(StoredLeft(profile), y());
+  // A missing key keeps the designed text. Setting a different text is a
+  // change of the rate and recalculates.
+  if (const auto rate = profile.Get(kSalesTaxSection, kRateKey)) {
+    ui->Edit2->setText(FromUtf8(*rate));
+  }
+}
+
+int TForm1::StoredLeft(const quillo::IniFile& profile) const {
+  const auto stored = profile.Get(kPositionSection, kLeftKey);
+  if (!stored) {
+    return x();
+  }
+  bool isNumber = false;
+  const int left = FromUtf8(*stored).toInt(&isNumber);
+  if (!isNumber) {
+    return x();
+  }
+  // A left edge that puts the window wholly off every screen (a screen since
+  // removed, a hand-edited file) gives the designed one, so the window can
+  // always be found.
+  const QRect placed(QPoint(left, y()), size());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->geometry().intersects(placed)) {
+      return left;
+    }
+  }
+  return x();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TForm1::FormClose() {
+  // Read again at close, so that what others wrote meanwhile (another
+  // instance, an editor) survives beside the two keys.
+  const QString path = services_.profilePath;
+  quillo::IniFile profile = quillo::IniFile::Load(FileName(path));
+  profile.Set(kPositionSection, kLeftKey, std::to_string(x()));
+  profile.Set(kSalesTaxSection, kRateKey, ProfileValue(ui->Edit2->text()));
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  // Nothing is reported while the program ends; a failed write leaves the
+  // old file as it was.
+  quillo::ReplaceFileAtomically(FileName(path), profile.Text());
+}
+
+void TForm1::Edit1Exit() { Recalculate(); }
+
+void TForm1::Edit2Change() { Recalculate(); }
+
+void TForm1::Recalculate() {
+  // On an error nothing below runs: the Tax and Total boxes keep their texts.
+  const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(
+      ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(), services_.settings);
+  ui->Edit3->setText(FromUtf8(result.tax));
+  ui->Edit4->setText(FromUtf8(result.total));
+  // A text longer than its box shows from its first character.
+  ui->Edit3->setCursorPosition(0);
+  ui->Edit4->setCursorPosition(0);
+}
+
+bool TForm1::Edit1KeyPress(const QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    return false;
+  }
+  focusNextChild();
+  return true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() == Qt::RightButton) {
+      ui->PopupMenu1->popup(press->globalPosition().toPoint());
+      return true;
+    }
+  }
+  if ((watched == ui->Edit1 || watched == ui->Edit2) && event->type() == QEvent::KeyPress) {
+    return Edit1KeyPress(static_cast<QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::SetTopMost(bool topMost) {
+  // On the shown window this changes only the stacking: no move, no resize,
+  // no new window.
+  windowHandle()->setFlag(Qt::WindowStaysOnTopHint, topMost);
+}
+
+void TForm1::StayonTop1Click() { SetTopMost(ui->StayonTop1->isChecked()); }
+
+void TForm1::Calendar1Click() {
+  calendarForm_->show();
+  calendarForm_->raise();
+  calendarForm_->activateWindow();
+}
+
+void TForm1::About1Click() {
+  // A top-most window would stay in front of the About box.
+  const bool wasTopMost = ui->StayonTop1->isChecked();
+  if (wasTopMost) {
+    SetTopMost(false);
+  }
+  aboutBox_->exec();
+  if (wasTopMost) {
+    SetTopMost(true);
+  }
+}
+
+void TForm1::ViewReadmetxt1Click() {
+  if (!quillo::OpenReadme(services_.programFolder, services_.launch)) {
+    quillo::ShowNotice(FromUtf8(quillo::LoadStr(quillo::StringId::SReadmeNotFound)));
+  }
+}

@@ -1,1 +1,72 @@
 #pragma once
+// The calculator window: the program's main window. Turns the Amount and
+// Tax Rate texts into Tax and Total money texts, carries the pop-up menu,
+// and keeps its left edge and the rate in the program profile.
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "ReadmeCommand.h"
+#include "RegionalSettings.h"
+
+class QKeyEvent;
+namespace quillo {
+class IniFile;
+}
+namespace Ui {
+class TForm1;
+}
+
+// What the window uses of the system; tests pass their own.
+struct TForm1Services {
+  quillo::RegionalSettings settings;  // read once at start-up
+  QString profilePath;                // the program profile, an INI file
+  QString programFolder;              // where README.TXT is looked for, ending in "/"
+  quillo::ProgramLauncher launch;     // starts the text editor
+};
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Creates the window hidden and runs FormCreate: reads the profile.
+  explicit TForm1(TForm1Services services, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The windows the menu shows. Start-up creates them after this window and
+  // hands them over before the window is shown.
+  void SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm);
+
+ public slots:
+  // The menu commands; StayonTop1Click runs after the menu item's check mark
+  // has been inverted.
+  void StayonTop1Click();
+  void Calendar1Click();
+  void About1Click();
+  void ViewReadmetxt1Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void Edit1Exit();
+  void Edit2Change();
+  bool Edit1KeyPress(const QKeyEvent* event);
+
+  void Recalculate();
+  void SetTopMost(bool topMost);
+  int StoredLeft(const quillo::IniFile& profile) const;
+  // Runs handler from a signal, reporting what it raises.
+  template <typename Sender, typename Signal>
+  void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
+
+  std::unique_ptr<Ui::TForm1> ui;
+  TForm1Services services_;
+  QDialog* aboutBox_ = nullptr;
+  QWidget* calendarForm_ = nullptr;
+};

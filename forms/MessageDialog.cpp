@@ -1,0 +1,48 @@
+#include "MessageDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "Beep.h"
+
+namespace quillo {
+
+void ShowNotice(const QString& text) {
+  Beep();
+
+  // Parented to the active window so that it is transient for it and comes
+  // in front of a top-most calculator window.
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+
+  auto* message = new QLabel(&dialog);
+  message->setObjectName("Message");
+  message->setTextFormat(Qt::PlainText);
+  message->setWordWrap(true);
+  message->setText(text);
+  const QRect screenArea = dialog.screen()->geometry();
+  const QRect textArea = message->fontMetrics().boundingRect(
+      QRect(0, 0, screenArea.width() / 2, screenArea.height()), Qt::TextWordWrap, text);
+  message->setFixedSize(textArea.size());
+
+  auto* okButton = new QPushButton("&OK", &dialog);
+  okButton->setObjectName("OKButton");
+  okButton->setDefault(true);
+  QObject::connect(okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(message);
+  layout->addWidget(okButton, 0, Qt::AlignHCenter);
+
+  dialog.adjustSize();
+  dialog.move(screenArea.center() - dialog.rect().center());
+  dialog.exec();
+}
+
+}  // namespace quillo
