@@ -81,7 +81,7 @@ bool CanWrite(std::string_view section, std::string_view key, std::string_view v
       key.find('=') != std::string_view::npos || key.front() == ';' || key.front() == '[') {
     return false;
   }
-  return Trim(value) == value && !HasLineBreak(value);
+  return !HasLineBreak(value);
 }
 
 bool WriteAll(int fd, std::string_view contents) {

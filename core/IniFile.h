@@ -38,16 +38,16 @@ class IniFile {
   //   "[Position]\r\nLeft = 12 \r\n": Get("position", "LEFT") == "12"
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
-  // Sets key in section so that Get(section, key) == value afterwards:
-  // replaces the value on the first occurrence of key in the first
-  // occurrence of section (the text before the value stays as it was), else
-  // adds "key=value" after the section's last key line, else adds the
-  // section at the end of the file. New lines take the file's line end.
-  // Returns false, changing nothing, for what a line-based file cannot hold
-  // as given: a section or key that is empty, has spaces or tabs around it
-  // or contains a line break; a section containing "]"; a key containing "="
-  // or starting with ";" or "["; a value containing a line break or with
-  // spaces or tabs around it.
+  // Sets key in section so that Get(section, key) gives value, trimmed as
+  // every value is read ("Rate=  6.5 " reads "6.5"): replaces the value on
+  // the first occurrence of key in the first occurrence of section (the text
+  // before the value stays as it was), else adds "key=value" after the
+  // section's last key line, else adds the section at the end of the file.
+  // New lines take the file's line end. Returns false, changing nothing, for
+  // what a line-based file cannot hold: a value containing a line break ("\r"
+  // or "\n"); a section or key that is empty, has spaces or tabs around it or
+  // contains a line break; a section containing "]"; a key containing "=" or
+  // starting with ";" or "[".
   bool Set(std::string_view section, std::string_view key, std::string_view value);
 
   // The file's text, every untouched line as it was read.

@@ -1,7 +1,7 @@
 // Any bytes as an INI file, and any section, key and value to set in it:
 // parsing gives the bytes back, Set either refuses and changes nothing or
-// makes Get return the value (also after reparsing) while every other key
-// reads as before and every other line survives byte for byte.
+// makes Get return the trimmed value (also after reparsing) while every
+// other key reads as before and every other line survives byte for byte.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -18,6 +18,12 @@ using quillo::IniFile;
 
 void Check(bool condition) {
   if (!condition) std::abort();
+}
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -91,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const IniFile reread = IniFile::Parse(changed.Text());
-  Check(changed.Get(section, key) == value);
-  Check(reread.Get(section, key) == value);
+  Check(changed.Get(section, key) == Trimmed(value));
+  Check(reread.Get(section, key) == Trimmed(value));
   if (!SameName(section, probeSection) || !SameName(key, probeKey)) {
     Check(reread.Get(probeSection, probeKey) == probed);
   }

@@ -157,10 +157,10 @@ TEST(IniFileTest, SetRefusesWhatCannotBeReadBack) {
     std::string_view section, key, value;
   };
   const Case cases[] = {
-      {"S", "K", "two\nlines"}, {"S", "K", "cr\r"},   {"S", "K", " padded"}, {"S", "K", "padded\t"},
-      {"", "K", "v"},           {" S", "K", "v"},     {"S]", "K", "v"},      {"S\n", "K", "v"},
-      {"S", "", "v"},           {"S", "K ", "v"},     {"S", "a=b", "v"},     {"S", ";K", "v"},
-      {"S", "[K]", "v"},        {"S", "K\r\nX", "v"},
+      {"S", "K", "two\nlines"}, {"S", "K", "cr\r"}, {"S", "K", "\r\n"}, {"", "K", "v"},
+      {" S", "K", "v"},         {"S]", "K", "v"},   {"S\n", "K", "v"},  {"S", "", "v"},
+      {"S", "K ", "v"},         {"S", "a=b", "v"},  {"S", ";K", "v"},   {"S", "[K]", "v"},
+      {"S", "K\r\nX", "v"},
   };
   for (const Case& c : cases) {
     IniFile file = IniFile::Parse("[S]\nK=old\n");
@@ -168,6 +168,14 @@ TEST(IniFileTest, SetRefusesWhatCannotBeReadBack) {
         << testing::PrintToString(std::string(c.value));
     EXPECT_EQ(file.Text(), "[S]\nK=old\n");
   }
+}
+
+TEST(IniFileTest, SetWritesSurroundingSpacesThatReadingTrims) {
+  // A rate box may hold " 6.5 "; it is kept as typed and reads back as 6.5.
+  IniFile file = IniFile::Parse("[SalesTax]\nRate=1\n");
+  ASSERT_TRUE(file.Set("SalesTax", "Rate", " 6.5\t"));
+  EXPECT_EQ(file.Text(), "[SalesTax]\nRate= 6.5\t\n");
+  EXPECT_EQ(file.Get("SalesTax", "Rate"), "6.5");
 }
 
 TEST(IniFileTest, LoadReadsOnlySmallRegularFiles) {
