@@ -4,8 +4,8 @@
 // Reading: section and key names match without regard to ASCII case; spaces
 // and tabs around names and values are trimmed; lines whose first non-blank
 // character is ";" are comments; a section header is "[name]" (anything after
-// the "]" is ignored); lines before the first header or without "=" belong to
-// no key. The first occurrence of a section, and of a key within it, wins;
+// the "]" is ignored); lines before the first header belong to no section,
+// lines without "=" hold no key. The first occurrence of a section, and of a key within it, wins;
 // later duplicates are never read or written. A value is the raw bytes after
 // the "=", so "Rate=1,5" reads back "1,5".
 //
@@ -54,8 +54,8 @@ class IniFile {
   std::string Text() const;
 
  private:
-  // Each line with its own line end ("\n", "\r\n", or none for a last line
-  // without one), so Text() gives back the bytes read.
+  // Each line with its own line end ("\n", "\r\n"; a last line may end in a
+  // lone "\r" or nothing), so Text() gives back the bytes read.
   std::vector<std::string> lines_;
 };
 
