@@ -22,19 +22,27 @@ const std::string& Name(const auto& table, int index) {
 
 std::string DayPart(std::size_t run, Date date, const RegionalSettings& settings) {
   switch (run) {
-    case 1: return std::to_string(date.day);
-    case 2: return TwoDigits(date.day);
-    case 3: return Name(settings.ShortDayNames, DayOfWeek(date));
-    default: return Name(settings.LongDayNames, DayOfWeek(date));
+    case 1:
+      return std::to_string(date.day);
+    case 2:
+      return TwoDigits(date.day);
+    case 3:
+      return Name(settings.ShortDayNames, DayOfWeek(date));
+    default:
+      return Name(settings.LongDayNames, DayOfWeek(date));
   }
 }
 
 std::string MonthPart(std::size_t run, Date date, const RegionalSettings& settings) {
   switch (run) {
-    case 1: return std::to_string(date.month);
-    case 2: return TwoDigits(date.month);
-    case 3: return Name(settings.ShortMonthNames, date.month - 1);
-    default: return Name(settings.LongMonthNames, date.month - 1);
+    case 1:
+      return std::to_string(date.month);
+    case 2:
+      return TwoDigits(date.month);
+    case 3:
+      return Name(settings.ShortMonthNames, date.month - 1);
+    default:
+      return Name(settings.LongMonthNames, date.month - 1);
   }
 }
 

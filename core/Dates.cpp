@@ -17,7 +17,9 @@ constexpr long kDaysPer100Years = 100 * 365 + 24;
 constexpr long kDaysPer4Years = 4 * 365 + 1;
 constexpr long kDaysPerYear = 365;
 
-[[noreturn]] void ThrowDateError() { throw EDateError(std::string(LoadStr(StringId::SDateEncodeError))); }
+[[noreturn]] void ThrowDateError() {
+  throw EDateError(std::string(LoadStr(StringId::SDateEncodeError)));
+}
 
 long DaysBeforeYear(int year) {
   const long y = year - 1;

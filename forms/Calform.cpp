@@ -1,3 +1,87 @@
 #include "Calform.h"
 
-TCalendarForm::TCalendarForm(const quillo::RegionalSettings&, QWidget* parent) : QDialog(parent) {}
+#include <QWindow>
+
+#include "DateFormat.h"
+#include "Errors.h"
+#include "Utf8.h"
+#include "ui_Calform.h"
+
+TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
+    // A dialog-type window is transient for its parent and so comes in front
+    // of a top-most calculator; the title hint alone gives a caption with no
+    // title-bar buttons.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::TCalendarForm>()),
+      settings_(settings) {
+  ui->setupUi(this);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  // The .ui holds the outer (frame) size as the window's size and the
+  // frame's top-left corner as framePosition.
+  outerSize_ = size();
+  move(property("framePosition").toPoint());
+
+  ui->Calendar1->SetShortDayNames(settings_.ShortDayNames);
+  connect(ui->Calendar1, &TCalendar::OnChange, this, &TCalendarForm::Calendar1Change);
+  connect(ui->SpinButton1, &TSpinButton::OnUpClick, this, &TCalendarForm::SpinButton1UpClick);
+  connect(ui->SpinButton1, &TSpinButton::OnDownClick, this, &TCalendarForm::SpinButton1DownClick);
+  connect(ui->SpinButton2, &TSpinButton::OnUpClick, this, &TCalendarForm::SpinButton2UpClick);
+  connect(ui->SpinButton2, &TSpinButton::OnDownClick, this, &TCalendarForm::SpinButton2DownClick);
+  connect(ui->BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
+
+  // Today's date is in place before the first activation, so the window is
+  // right even where the window manager does not activate it.
+  FormActivate();
+}
+
+TCalendarForm::~TCalendarForm() = default;
+
+void TCalendarForm::SetTodaySource(std::function<QDate()> today) { today_ = std::move(today); }
+
+void TCalendarForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TCalendarForm::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  FitOuterSize();
+}
+
+// The frame is known only once the window manager has framed the window,
+// which it reports with a move of the client area. From then on the size is
+// the user's.
+void TCalendarForm::FitOuterSize() {
+  if (outerSizeFitted_ || windowHandle() == nullptr) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  outerSizeFitted_ = true;
+  resize(outerSize_.shrunkBy(frame));
+}
+
+void TCalendarForm::FormActivate() {
+  const QDate today = today_();
+  try {
+    ui->Calendar1->SetCalendarDate({today.year(), today.month(), today.day()});
+  } catch (const quillo::EDateError&) {
+    // A clock outside 0001..9999 leaves the grid on its date.
+  }
+  Calendar1Change();
+}
+
+void TCalendarForm::Calendar1Change() {
+  const quillo::Date date = ui->Calendar1->CalendarDate();
+  const std::string text = quillo::FormatDate(settings_.sShortDate, date, settings_);
+  dateText_ = quillo::TruncateCodePoints(text, kDateTextChars);
+  ui->Panel1->setText(
+      QString::fromStdString(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
+  ui->Panel2->setText(QString::number(date.year));
+  ui->Panel3->setText(QString::fromStdString(dateText_));
+}
+
+void TCalendarForm::SpinButton1UpClick() { ui->Calendar1->NextMonth(); }
+void TCalendarForm::SpinButton1DownClick() { ui->Calendar1->PrevMonth(); }
+void TCalendarForm::SpinButton2UpClick() { ui->Calendar1->NextYear(); }
+void TCalendarForm::SpinButton2DownClick() { ui->Calendar1->PrevYear(); }
+
+void TCalendarForm::BitBtn1Click() { hide(); }

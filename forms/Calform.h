@@ -1,13 +1,60 @@
 #pragma once
-// The calendar window: a month grid that opens on today's date.
+// The calendar window: a month grid that opens on today's date, stepped by
+// month and year with two spin buttons, with the month name, the year and
+// the short date shown around it.
+//
+// Created hidden and owned by the calculator window; show it with
+// show(); raise(); activateWindow(). It is a dialog-type window transient
+// for its parent, so it stays in front of a top-most calculator, and it is
+// not modal. Closing it only hides it.
 
+#include <QDate>
 #include <QDialog>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "RegionalSettings.h"
+
+namespace Ui {
+class TCalendarForm;
+}
 
 class TCalendarForm : public QDialog {
   Q_OBJECT
 
  public:
+  // Longest kept date text, in characters.
+  static constexpr std::size_t kDateTextChars = 255;
+
   TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent);
+  ~TCalendarForm() override;
+
+  // Where today's date comes from; QDate::currentDate unless replaced.
+  void SetTodaySource(std::function<QDate()> today);
+
+  // The date text the window showed last.
+  const std::string& DateText() const { return dateText_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void FormActivate();
+  void Calendar1Change();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void SpinButton2UpClick();
+  void SpinButton2DownClick();
+  void BitBtn1Click();
+
+  void FitOuterSize();
+
+  std::unique_ptr<Ui::TCalendarForm> ui;
+  quillo::RegionalSettings settings_;
+  std::function<QDate()> today_ = &QDate::currentDate;
+  std::string dateText_;
+  QSize outerSize_;
+  bool outerSizeFitted_ = false;
 };

@@ -1,1 +1,179 @@
 #include "TCalendar.h"
+
+#include <qdrawutil.h>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+namespace calendar {
+namespace {
+
+int CellWidth(QSize grid, int lineWidth) {
+  return (grid.width() - (kColumns - 1) * lineWidth) / kColumns;
+}
+int CellHeight(QSize grid, int lineWidth) {
+  return (grid.height() - (kRows - 1) * lineWidth) / kRows;
+}
+
+// The cell index along one axis, or -1 on a line or beyond the last cell.
+int IndexAt(int offset, int cellExtent, int lineWidth, int count) {
+  if (offset < 0 || cellExtent <= 0) return -1;
+  const int pitch = cellExtent + lineWidth;
+  const int index = offset / pitch;
+  if (index >= count || offset % pitch >= cellExtent) return -1;
+  return index;
+}
+
+// The column of day 1, counted from the first column.
+int FirstDayColumn(int year, int month, int startOfWeek) {
+  const int weekday = quillo::DayOfWeek(quillo::Date{year, month, 1});
+  return (weekday - startOfWeek + kColumns) % kColumns;
+}
+
+}  // namespace
+
+QRect CellRect(QSize grid, int lineWidth, Cell cell) {
+  const int width = CellWidth(grid, lineWidth);
+  const int height = CellHeight(grid, lineWidth);
+  return QRect(cell.column * (width + lineWidth), cell.row * (height + lineWidth), width, height);
+}
+
+std::optional<Cell> CellAt(QSize grid, int lineWidth, QPoint point) {
+  const int column = IndexAt(point.x(), CellWidth(grid, lineWidth), lineWidth, kColumns);
+  const int row = IndexAt(point.y(), CellHeight(grid, lineWidth), lineWidth, kRows);
+  if (column < 0 || row < 0) return std::nullopt;
+  return Cell{column, row};
+}
+
+int WeekdayOfColumn(int column, int startOfWeek) { return (column + startOfWeek) % kColumns; }
+
+Cell CellOfDay(int year, int month, int day, int startOfWeek) {
+  const int index = FirstDayColumn(year, month, startOfWeek) + day - 1;
+  return Cell{index % kColumns, 1 + index / kColumns};
+}
+
+int DayAtCell(int year, int month, int startOfWeek, Cell cell) {
+  if (cell.row < 1) return 0;
+  const int day =
+      (cell.row - 1) * kColumns + cell.column - FirstDayColumn(year, month, startOfWeek) + 1;
+  return day >= 1 && day <= quillo::DaysInMonth(year, month) ? day : 0;
+}
+
+}  // namespace calendar
+
+TCalendar::TCalendar(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void TCalendar::SetCalendarDate(quillo::Date date) {
+  date_ = quillo::EncodeDate(date.year, date.month, date.day);
+  update();
+  emit OnChange();
+}
+
+void TCalendar::SetStartOfWeek(int weekday) {
+  startOfWeek_ = ((weekday % calendar::kColumns) + calendar::kColumns) % calendar::kColumns;
+  update();
+}
+
+void TCalendar::SetShortDayNames(const std::array<std::string, quillo::kDaysPerWeek>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) dayNames_[i] = QString::fromStdString(names[i]);
+  updateGeometry();
+  update();
+}
+
+void TCalendar::NextMonth() { SetCalendarDate(quillo::NextMonth(date_)); }
+void TCalendar::PrevMonth() { SetCalendarDate(quillo::PrevMonth(date_)); }
+
+void TCalendar::NextYear() {
+  for (const quillo::Date step : quillo::NextYearSteps(date_)) SetCalendarDate(step);
+}
+
+void TCalendar::PrevYear() {
+  for (const quillo::Date step : quillo::PrevYearSteps(date_)) SetCalendarDate(step);
+}
+
+QSize TCalendar::sizeHint() const {
+  // Room for the widest day name or day number with an average character
+  // of space on either side.
+  const QFontMetrics metrics = fontMetrics();
+  int textWidth = metrics.horizontalAdvance(QStringLiteral("88"));
+  for (const QString& name : dayNames_)
+    textWidth = std::max(textWidth, metrics.horizontalAdvance(name));
+  const int cellWidth = textWidth + 2 * metrics.averageCharWidth();
+  const int cellHeight = metrics.height() + metrics.descent();
+  return QSize(calendar::kColumns * cellWidth + (calendar::kColumns - 1) * kGridLineWidth,
+               calendar::kRows * cellHeight + (calendar::kRows - 1) * kGridLineWidth);
+}
+
+void TCalendar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  painter.fillRect(rect(), colours.base());
+  const QRect lastCell =
+      calendar::CellRect(size(), kGridLineWidth, {calendar::kColumns - 1, calendar::kRows - 1});
+  painter.fillRect(QRect(QPoint(0, 0), lastCell.bottomRight()), colours.mid());
+
+  for (int row = 0; row < calendar::kRows; ++row) {
+    for (int column = 0; column < calendar::kColumns; ++column) {
+      const calendar::Cell cell{column, row};
+      const QRect box = calendar::CellRect(size(), kGridLineWidth, cell);
+      QString text;
+      QColor ink = colours.color(QPalette::Text);
+      if (row == 0) {
+        qDrawShadePanel(&painter, box, colours, false, 1, &colours.button());
+        text = dayNames_[static_cast<std::size_t>(calendar::WeekdayOfColumn(column, startOfWeek_))];
+        ink = colours.color(QPalette::ButtonText);
+      } else {
+        const int day = calendar::DayAtCell(date_.year, date_.month, startOfWeek_, cell);
+        const bool selected = day == date_.day;
+        painter.fillRect(box, selected ? colours.highlight() : colours.base());
+        if (day != 0) text = QString::number(day);
+        if (selected) ink = colours.color(QPalette::HighlightedText);
+      }
+      painter.setPen(ink);
+      painter.drawText(box, Qt::AlignCenter, text);
+    }
+  }
+
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect =
+        calendar::CellRect(size(), kGridLineWidth,
+                           calendar::CellOfDay(date_.year, date_.month, date_.day, startOfWeek_));
+    focus.backgroundColor = colours.color(QPalette::Highlight);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void TCalendar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const auto cell = calendar::CellAt(size(), kGridLineWidth, event->position().toPoint());
+  if (!cell) return;
+  const int day = calendar::DayAtCell(date_.year, date_.month, startOfWeek_, *cell);
+  if (day != 0) SetCalendarDate({date_.year, date_.month, day});
+}
+
+void TCalendar::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+      return MoveByDays(-1);
+    case Qt::Key_Right:
+      return MoveByDays(1);
+    case Qt::Key_Up:
+      return MoveByDays(-quillo::kDaysPerWeek);
+    case Qt::Key_Down:
+      return MoveByDays(quillo::kDaysPerWeek);
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+}
+
+void TCalendar::MoveByDays(long days) {
+  const long target = quillo::DayNumber(date_) + days;
+  if (target < 0 || target > quillo::kLastDayNumber) return;
+  SetCalendarDate(quillo::DateOfDayNumber(target));
+}

@@ -1,9 +1,8 @@
-#include "DateFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "DateFormat.h"
 #include "StringTable.h"
 
 namespace quillo {

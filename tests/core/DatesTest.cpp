@@ -1,5 +1,3 @@
-#include "Dates.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Dates.h"
 #include "Errors.h"
 
 namespace quillo {
@@ -31,8 +30,8 @@ TEST(DatesTest, EncodeRejectsDatesOutsideTheCalendar) {
   struct Case {
     int year, month, day;
   };
-  const Case bad[] = {{0, 12, 31}, {10000, 1, 1}, {2023, 2, 29}, {1900, 2, 29}, {2024, 4, 31},
-                      {2024, 13, 1}, {2024, 0, 1}, {2024, 1, 0}};
+  const Case bad[] = {{0, 12, 31},   {10000, 1, 1}, {2023, 2, 29}, {1900, 2, 29},
+                      {2024, 4, 31}, {2024, 13, 1}, {2024, 0, 1},  {2024, 1, 0}};
   for (const Case& c : bad) {
     try {
       EncodeDate(c.year, c.month, c.day);
@@ -51,7 +50,8 @@ TEST(DatesTest, EncodeRejectsDatesOutsideTheCalendar) {
 TEST(DatesTest, AgreesWithStdChronoOnEveryDay) {
   using namespace std::chrono;
   const sys_days first = year_month_day{year{1}, January, day{1}};
-  EXPECT_EQ(kLastDayNumber, (sys_days{year_month_day{year{9999}, December, day{31}}} - first).count());
+  EXPECT_EQ(kLastDayNumber,
+            (sys_days{year_month_day{year{9999}, December, day{31}}} - first).count());
   for (long n = 0; n <= kLastDayNumber; ++n) {
     const sys_days when = first + days{n};
     const year_month_day ymd{when};
