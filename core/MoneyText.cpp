@@ -1,1 +1,203 @@
 #include "MoneyText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "DecimalDigits.h"
+#include "Errors.h"
+#include "StringTable.h"
+
+namespace quillo {
+namespace {
+
+// Decimals beyond the 18 significant digits would only ever be zeros.
+constexpr int kMaxCurrDigits = kMaxSignificantDigits;
+
+// A decimal exponent above this (a magnitude of 10^18 or more) takes the
+// general form.
+constexpr int kLargestPlainExponent = 18;
+
+// "$" stands for sCurrency, "*" for the number part.
+constexpr std::array<std::string_view, 4> kPositiveTemplates = {"$*", "*$", "$ *", "* $"};
+constexpr std::array<std::string_view, 11> kNegativeTemplates = {
+    "($*)", "-$*", "$-*", "$*-", "(*$)", "-*$", "*-$", "*$-", "-* $", "-$ *", "$ *-"};
+
+// Every power of ten up to 10^27 is exact in extended (5^27 < 2^64).
+constexpr int kLargestExactPowerOfTen = 27;
+constexpr std::array<long double, kLargestExactPowerOfTen + 1> kExactPowersOfTen = [] {
+  std::array<long double, kLargestExactPowerOfTen + 1> powers{};
+  long double power = 1.0L;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The value as money text shows it, after both roundings. Zero has no
+// digits and is never negative.
+struct ShownDecimal {
+  DecimalDigits decimal;
+  bool negative = false;
+  bool generalForm = false;
+};
+
+int CurrDigits(const RegionalSettings& settings) {
+  return std::clamp(settings.iCurrDigits, 0, kMaxCurrDigits);
+}
+
+// Rounds half up (on the magnitude) so that no digit lies beyond the
+// currDigits-th decimal, then drops trailing zeros; may leave no digit.
+void RoundAtDecimal(DecimalDigits& decimal, int currDigits) {
+  const int kept = decimal.exponent + currDigits;
+  if (kept >= decimal.count) {
+    return;
+  }
+  if (kept < 0) {
+    decimal.count = 0;
+    return;
+  }
+  const bool roundUp = decimal.digits[kept] >= '5';
+  decimal.count = kept;
+  if (roundUp) {
+    while (decimal.count > 0 && decimal.digits[decimal.count - 1] == '9') {
+      --decimal.count;
+    }
+    if (decimal.count == 0) {
+      decimal.digits[0] = '1';
+      decimal.count = 1;
+      ++decimal.exponent;
+    } else {
+      ++decimal.digits[decimal.count - 1];
+    }
+  }
+  while (decimal.count > 0 && decimal.digits[decimal.count - 1] == '0') {
+    --decimal.count;
+  }
+}
+
+ShownDecimal Shown(long double value, const RegionalSettings& settings) {
+  if (!std::isfinite(value)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
+  ShownDecimal shown;
+  if (value == 0) {
+    return shown;
+  }
+  shown.decimal = NearestDecimalDigits(std::fabs(value));
+  if (shown.decimal.exponent > kLargestPlainExponent) {
+    shown.generalForm = true;
+  } else {
+    RoundAtDecimal(shown.decimal, CurrDigits(settings));
+  }
+  shown.negative = shown.decimal.count > 0 && std::signbit(value);
+  return shown;
+}
+
+// The digit at a position counted from the first significant digit; the
+// positions before and after the digits hold zeros.
+char DigitAt(const DecimalDigits& decimal, int position) {
+  return position >= 0 && position < decimal.count ? decimal.digits[position] : '0';
+}
+
+std::string GeneralForm(const ShownDecimal& shown, const RegionalSettings& settings) {
+  const DecimalDigits& decimal = shown.decimal;
+  std::string text;
+  if (shown.negative) {
+    text += '-';
+  }
+  text += decimal.digits[0];
+  if (decimal.count > 1) {
+    text += settings.sDecimal;
+    text.append(decimal.digits.data() + 1, decimal.count - 1);
+  }
+  text += 'E';
+  text += std::to_string(decimal.exponent - 1);
+  return text;
+}
+
+void AppendNumberPart(const DecimalDigits& decimal, const RegionalSettings& settings,
+                      std::string& text) {
+  if (decimal.count == 0 || decimal.exponent <= 0) {
+    text += '0';
+  } else {
+    for (int i = 0; i < decimal.exponent; ++i) {
+      if (i > 0 && (decimal.exponent - i) % 3 == 0) {
+        text += settings.sThousand;
+      }
+      text += DigitAt(decimal, i);
+    }
+  }
+  const int currDigits = CurrDigits(settings);
+  if (currDigits > 0) {
+    text += settings.sDecimal;
+    for (int i = 0; i < currDigits; ++i) {
+      text += decimal.count == 0 ? '0' : DigitAt(decimal, decimal.exponent + i);
+    }
+  }
+}
+
+// Settings beyond the last template act as the last one.
+std::string_view Template(bool negative, const RegionalSettings& settings) {
+  if (negative) {
+    const int last = static_cast<int>(kNegativeTemplates.size()) - 1;
+    return kNegativeTemplates[std::clamp(settings.iNegCurr, 0, last)];
+  }
+  const int last = static_cast<int>(kPositiveTemplates.size()) - 1;
+  return kPositiveTemplates[std::clamp(settings.iCurrency, 0, last)];
+}
+
+}  // namespace
+
+std::string MoneyText(long double value, const RegionalSettings& settings) {
+  const ShownDecimal shown = Shown(value, settings);
+  if (shown.generalForm) {
+    return GeneralForm(shown, settings);
+  }
+  std::string text;
+  for (const char part : Template(shown.negative, settings)) {
+    if (part == '$') {
+      text += settings.sCurrency;
+    } else if (part == '*') {
+      AppendNumberPart(shown.decimal, settings, text);
+    } else {
+      text += part;
+    }
+  }
+  return text;
+}
+
+long double ShownMoneyValue(long double value, const RegionalSettings& settings) {
+  const ShownDecimal shown = Shown(value, settings);
+  const DecimalDigits& decimal = shown.decimal;
+  if (decimal.count == 0) {
+    return 0.0L;
+  }
+  // At most 18 digits: the whole number is below 2^63 and exact in extended.
+  std::uint64_t whole = 0;
+  for (int i = 0; i < decimal.count; ++i) {
+    whole = whole * 10 + static_cast<std::uint64_t>(decimal.digits[i] - '0');
+  }
+  // With both factors exact, one multiplication or division rounds once, to
+  // nearest. The shown value has at most 18 decimals (power >= -18), so only
+  // the general form can need a power beyond 10^27; strtold rounds those
+  // correctly too.
+  const int power = decimal.exponent - decimal.count;
+  long double magnitude = 0.0L;
+  if (power > kLargestExactPowerOfTen) {
+    const std::string text =
+        std::string(decimal.digits.data(), decimal.count) + 'e' + std::to_string(power);
+    magnitude = std::strtold(text.c_str(), nullptr);
+  } else if (power >= 0) {
+    magnitude = static_cast<long double>(whole) * kExactPowersOfTen[power];
+  } else {
+    magnitude = static_cast<long double>(whole) / kExactPowersOfTen[-power];
+  }
+  return shown.negative ? -magnitude : magnitude;
+}
+
+}  // namespace quillo

@@ -1,1 +1,21 @@
 #include "SalesTax.h"
+
+#include "ExtendedConstants.h"
+#include "MoneyText.h"
+#include "SixByteReal.h"
+#include "TextToNumber.h"
+
+namespace quillo {
+
+TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rateText,
+                               const RegionalSettings& settings) {
+  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
+  const long double rate = RoundToSixByteReal(TextToNumber(rateText, settings.sDecimal));
+  const long double tax = rate * kHundredth * amount + kTaxAddend;
+  // Adding the tax as shown, not the unrounded tax, keeps the shown total
+  // equal to the amount plus the shown tax whenever both are in cents.
+  const long double total = amount + ShownMoneyValue(tax, settings);
+  return {MoneyText(tax, settings), MoneyText(total, settings)};
+}
+
+}  // namespace quillo

@@ -1,1 +1,262 @@
+#include "MoneyText.h"
+
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "DecimalDigits.h"
+#include "Errors.h"
+#include "ExtendedBits.h"
+
+namespace quillo {
+namespace {
+
+RegionalSettings UsSettings() {
+  RegionalSettings settings;
+  settings.sCurrency = "$";
+  return settings;
+}
+
+struct MoneyCase {
+  long double value;
+  const char* expected;
+};
+
+TEST(MoneyText, RoundsToEighteenDigitsThenHalfUpAtTheCents) {
+  const MoneyCase cases[] = {
+      {8.2549L, "$8.25"},
+      {1060, "$1,060.00"},
+      {-10.8249L, "($10.82)"},
+      {0, "$0.00"},
+      {-0.0L, "$0.00"},
+      {-0.001L, "$0.00"},  // rounds to zero, which is not negative
+      {0.125L, "$0.13"},   // half up, not to even
+      {-0.125L, "($0.13)"},
+      {0.005L - 0x1p-68L, "$0.01"},  // 0.00499999999999999999|66 is 0.005 at 18 digits
+      {0.005L - 0x1p-60L, "$0.00"},  // 0.00499999999999999913 stays below the half
+      {9.995L, "$10.00"},
+      {999.999L, "$1,000.00"},
+      {123456, "$123,456.00"},
+      {1234567, "$1,234,567.00"},
+      {999999999999999999.0L, "$999,999,999,999,999,999.00"},
+      {123456789012345678.5L, "$123,456,789,012,345,678.00"},  // a tie, kept even
+      {123456789012345677.5L, "$123,456,789,012,345,678.00"},  // a tie, up to even
+      {123456789012345678.75L, "$123,456,789,012,345,679.00"},
+      {std::numeric_limits<long double>::denorm_min(), "$0.00"},
+      {1e-19L, "$0.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MoneyText(c.value, UsSettings()), c.expected) << c.expected;
+  }
+}
+
+TEST(MoneyText, WritesTenToThe18AndMoreInTheGeneralForm) {
+  const MoneyCase cases[] = {
+      {1e18L, "1E18"},
+      {999999999999999999.5L, "1E18"},  // the 18-digit tie rounds up to 10^18
+      {1e20L, "1E20"},
+      {-1e20L, "-1E20"},
+      {1e20L + 1e10L, "1.0000000001E20"},
+      {1.5e25L, "1.5E25"},
+      {LDBL_MAX, "1.18973149535723177E4932"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MoneyText(c.value, UsSettings()), c.expected) << c.expected;
+  }
+  RegionalSettings comma = UsSettings();
+  comma.sDecimal = ",";
+  EXPECT_EQ(MoneyText(1.5e25L, comma), "1,5E25");
+}
+
+TEST(MoneyText, PlacesTheCurrencyByTemplate) {
+  struct TemplateCase {
+    int setting;
+    const char* expected;
+  };
+  RegionalSettings settings;
+  settings.sCurrency = "\u20AC";  // one code point, three bytes
+  const TemplateCase positive[] = {{-1, "€1,234.50"},  {0, "€1,234.50"},  {1, "1,234.50€"},
+                                   {2, "€ 1,234.50"}, {3, "1,234.50 €"}, {4, "1,234.50 €"}};
+  for (const auto& c : positive) {
+    settings.iCurrency = c.setting;
+    EXPECT_EQ(MoneyText(1234.5L, settings), c.expected) << c.setting;
+  }
+  const TemplateCase negative[] = {
+      {0, "(€1,234.50)"}, {1, "-€1,234.50"}, {2, "€-1,234.50"},  {3, "€1,234.50-"},
+      {4, "(1,234.50€)"}, {5, "-1,234.50€"}, {6, "1,234.50-€"},  {7, "1,234.50€-"},
+      {8, "-1,234.50 €"}, {9, "-€ 1,234.50"}, {10, "€ 1,234.50-"}, {11, "€ 1,234.50-"}};
+  for (const auto& c : negative) {
+    settings.iNegCurr = c.setting;
+    EXPECT_EQ(MoneyText(-1234.5L, settings), c.expected) << c.setting;
+  }
+}
+
+TEST(MoneyText, WritesIcurrDigitsDecimalsUpToEighteen) {
+  struct DigitsCase {
+    int currDigits;
+    long double value;
+    const char* expected;
+  };
+  const DigitsCase cases[] = {
+      {0, 1234.5L, "$1,235"},  {-1, 1234.5L, "$1,235"}, {1, 1234.5L, "$1,234.5"},
+      {3, 1234.5L, "$1,234.500"}, {0, 0.4L, "$0"},      {0, -0.4L, "$0"},
+      {0, 2.5L, "$3"},           {18, 0.1L, "$0.100000000000000000"},
+      {25, 0.1L, "$0.100000000000000000"},
+      {18, 1e-18L, "$0.000000000000000001"},
+  };
+  for (const auto& c : cases) {
+    RegionalSettings settings = UsSettings();
+    settings.iCurrDigits = c.currDigits;
+    EXPECT_EQ(MoneyText(c.value, settings), c.expected) << c.expected;
+  }
+}
+
+TEST(MoneyText, UsesMultiByteSeparators) {
+  RegionalSettings settings;
+  settings.sCurrency = "\u20AC";
+  settings.iCurrency = 3;
+  settings.iNegCurr = 8;
+  settings.sThousand = "\u202F";  // NARROW NO-BREAK SPACE
+  settings.sDecimal = ",";
+  EXPECT_EQ(MoneyText(1234567.891L, settings), "1\u202F234\u202F567,89 \u20AC");
+  EXPECT_EQ(MoneyText(-1234567.891L, settings), "-1\u202F234\u202F567,89 \u20AC");
+  settings.sThousand = "";
+  EXPECT_EQ(MoneyText(1234567.891L, settings), "1234567,89 \u20AC");
+}
+
+TEST(MoneyText, FailsForInfinityAndNaN) {
+  for (const long double value : {std::numeric_limits<long double>::infinity(),
+                                  -std::numeric_limits<long double>::infinity(),
+                                  std::numeric_limits<long double>::quiet_NaN()}) {
+    EXPECT_THROW(MoneyText(value, UsSettings()), EOverflow);
+    EXPECT_THROW(ShownMoneyValue(value, UsSettings()), EOverflow);
+  }
+}
+
+TEST(ShownMoneyValue, IsTheNearestValueToTheShownText) {
+  struct ShownCase {
+    long double value;
+    const char* shown;  // read by glibc's correctly rounded strtold
+  };
+  const ShownCase cases[] = {
+      {8.2549L, "8.25"},     {-10.8249L, "-10.82"}, {0.005L - 0x1p-68L, "0.01"},
+      {1e20L, "1e20"},       {1e40L, "1e40"},       {-1.2345678901234567891e30L, "-1.23456789012345679e30"},
+      {1060.004L, "1060"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BitsOf(ShownMoneyValue(c.value, UsSettings())),
+              BitsOf(std::strtold(c.shown, nullptr)))
+        << c.shown;
+  }
+  EXPECT_EQ(BitsOf(ShownMoneyValue(-0.001L, UsSettings())), BitsOf(0.0L));
+  RegionalSettings whole = UsSettings();
+  whole.iCurrDigits = 0;
+  EXPECT_EQ(ShownMoneyValue(2.5L, whole), 3.0L);
+}
+
+// glibc's printf converts extended values exactly and rounds as the current
+// mode says, to nearest with ties to even: "%.17Le" is an independent exact
+// model of the 18 significant digits.
+std::string PrintfDigits(long double magnitude) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+  std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
+  while (digits.back() == '0') {
+    digits.pop_back();
+  }
+  return digits + " E" + std::to_string(std::atoi(buffer + 20) + 1);
+}
+
+std::string Digits(const DecimalDigits& decimal) {
+  return std::string(decimal.digits.data(), decimal.count) + " E" +
+         std::to_string(decimal.exponent);
+}
+
+enum class Magnitude { kWholeRange, kMoneyRange, kSubnormal, kFractionTie, kWholeTie };
+
+// Significands of any length over the whole exponent range (mostly the long
+// way) or over the money range (mostly the quick way), subnormals, and exact
+// 18-digit ties of both ways.
+long double RandomMagnitude(std::mt19937_64& random, Magnitude kind) {
+  const int bits = std::uniform_int_distribution<int>(1, 64)(random);
+  const std::uint64_t significand = (random() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1));
+  switch (kind) {
+    case Magnitude::kWholeRange:
+      return Extended(significand, std::uniform_int_distribution<int>(-16445, 16383 - bits)(random));
+    case Magnitude::kMoneyRange:
+      return Extended(significand, std::uniform_int_distribution<int>(-100, 70)(random));
+    case Magnitude::kSubnormal:
+      return Extended(significand, -16445);
+    case Magnitude::kFractionTie: {
+      // odd * 2^-q = odd * 5^q / 10^q: 19 digits ending in 5 when odd * 5^q has 19.
+      const int q = std::uniform_int_distribution<int>(1, 27)(random);
+      std::uint64_t fivePower = 1;
+      for (int i = 0; i < q; ++i) {
+        fivePower *= 5;
+      }
+      const std::uint64_t odd = std::uniform_int_distribution<std::uint64_t>(
+                                    1'000'000'000'000'000'000u / fivePower + 1,
+                                    9'999'999'999'999'999'999u / fivePower)(random) | 1;
+      return Extended(odd, -q);
+    }
+    case Magnitude::kWholeTie:
+      break;
+  }
+  // A 19-digit whole number ending in 5.
+  return static_cast<long double>(std::uniform_int_distribution<std::uint64_t>(
+                                      100'000'000'000'000'000, 1'844'674'407'370'955'160)(random) *
+                                      10 + 5);
+}
+
+Magnitude FrequentKind(int n) {
+  constexpr Magnitude kFrequent[] = {Magnitude::kMoneyRange, Magnitude::kMoneyRange,
+                                     Magnitude::kFractionTie, Magnitude::kWholeTie};
+  return kFrequent[n % 4];
+}
+
+// The long way over the whole range takes up to milliseconds; some dozens of
+// cases of it suffice.
+Magnitude AnyKind(int n) {
+  switch (n % 250) {
+    case 0:
+      return Magnitude::kWholeRange;
+    case 1:
+      return Magnitude::kSubnormal;
+    default:
+      return FrequentKind(n);
+  }
+}
+
+TEST(NearestDecimalDigits, MatchesAnExactConversion) {
+  std::mt19937_64 random(19930401);
+  for (int n = 0; n < 20000; ++n) {
+    const long double magnitude = RandomMagnitude(random, AnyKind(n));
+    ASSERT_EQ(Digits(NearestDecimalDigits(magnitude)), PrintfDigits(magnitude))
+        << std::hexfloat << magnitude;
+  }
+}
+
+TEST(ShownMoneyValue, ShowsTheSameTextAgain) {
+  std::mt19937_64 random(20010911);
+  for (const int currDigits : {2, 18}) {
+    RegionalSettings settings = UsSettings();
+    settings.iCurrDigits = currDigits;
+    for (int n = 0; n < 10000; ++n) {
+      long double value = RandomMagnitude(random, FrequentKind(n));
+      if (n % 2 == 1) {
+        value = -value;
+      }
+      ASSERT_EQ(MoneyText(ShownMoneyValue(value, settings), settings), MoneyText(value, settings))
+          << std::hexfloat << value;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillo

@@ -1,1 +1,183 @@
+#include "SalesTax.h"
+
 #include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "Errors.h"
+#include "ExtendedBits.h"
+#include "ExtendedConstants.h"
+
+namespace quillo {
+namespace {
+
+RegionalSettings UsSettings() {
+  RegionalSettings settings;
+  settings.sCurrency = "$";
+  return settings;
+}
+
+TEST(ExtendedArithmetic, RoundsToNearestWithA64BitSignificand) {
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  volatile long double one = 1.0L;
+  EXPECT_NE(one + 0x1p-63L, 1.0L);
+  EXPECT_EQ(one + 0x1p-64L, 1.0L);                             // a tie, kept even
+  EXPECT_EQ(one + (0x1p-64L + 0x1p-126L), 1.0L + 0x1p-63L);  // above the tie
+}
+
+TEST(ExtendedConstants, HoldTheStatedBitsNearestTheirDecimals) {
+  EXPECT_EQ(BitsOf(kHundredth), (ExtendedBits{0x3FF8, 0xA3D70A3D70A3D70A}));
+  EXPECT_EQ(BitsOf(kTaxAddend), (ExtendedBits{0x3FF7, 0xA0902DE00D1B7176}));
+  EXPECT_EQ(BitsOf(kHundredth), BitsOf(std::strtold("0.01", nullptr)));
+  EXPECT_EQ(BitsOf(kTaxAddend), BitsOf(std::strtold("0.0049", nullptr)));
+}
+
+struct TaxCase {
+  std::string amount;
+  std::string rate;
+  std::string tax;
+  std::string total;
+};
+
+TEST(ComputeTaxAndTotal, GivesTheShownTaxAndTheAmountPlusIt) {
+  const TaxCase cases[] = {
+      {"100", "8.25", "$8.25", "$108.25"},
+      {"19.99", "8.25", "$1.65", "$21.64"},
+      {"1.01", "5", "$0.06", "$1.07"},  // 5.05 cents rounded up
+      {"2", "0.6", "$0.02", "$2.02"},
+      {"2", "0.5", "$0.01", "$2.01"},
+      {"1000", "6", "$60.00", "$1,060.00"},
+      {"-10", "8.25", "($0.82)", "($10.82)"},
+      {"0.00", "0.00", "$0.00", "$0.00"},
+      {"53252.95", "7.8", "$4,153.74", "$57,406.69"},  // tax + amount unrounded: 57,406.68
+      {"1508.35", "0.6", "$9.06", "$1,517.41"},        // tax + amount unrounded: 1,517.40
+      {"1e10", "1e12", "1E20", "1.0000000001E20"},
+      {"  100  ", " 8.25", "$8.25", "$108.25"},
+      {"1e3", "6", "$60.00", "$1,060.00"},
+      {"1e-40", "8.25", "$0.00", "$0.00"},
+      {std::string(63, '0') + "5", "0", "$0.00", "$5.00"},
+  };
+  for (const auto& c : cases) {
+    const TaxAndTotal result = ComputeTaxAndTotal(c.amount, c.rate, UsSettings());
+    EXPECT_EQ(result.tax, c.tax) << c.amount << " @ " << c.rate;
+    EXPECT_EQ(result.total, c.total) << c.amount << " @ " << c.rate;
+  }
+}
+
+TEST(ComputeTaxAndTotal, UsesTheRegionalSettings) {
+  const TaxAndTotal defaults = ComputeTaxAndTotal("100", "8.25", RegionalSettings{});
+  EXPECT_EQ(defaults.tax, "8.25");  // the default currency string is empty
+  EXPECT_EQ(defaults.total, "108.25");
+
+  RegionalSettings french;
+  french.sCurrency = "\u20AC";
+  french.iCurrency = 3;
+  french.sThousand = "\u202F";
+  french.sDecimal = ",";
+  const TaxAndTotal result = ComputeTaxAndTotal("1234,56", "20", french);
+  EXPECT_EQ(result.tax, "246,92 \u20AC");
+  EXPECT_EQ(result.total, "1\u202F481,48 \u20AC");
+}
+
+TEST(ComputeTaxAndTotal, FailsOnTheAmountBeforeReadingTheRate) {
+  struct FailCase {
+    std::string amount;
+    std::string rate;
+    std::string message;
+  };
+  const std::string notANumber = "' is not a valid floating point value";
+  const FailCase cases[] = {
+      {"1,000", "8.25", "'1,000" + notANumber},
+      {"", "8.25", "'" + notANumber},
+      {"1" + std::string(62, ' ') + "x", "8.25", "'1" + std::string(62, ' ') + "x" + notANumber},
+      {"x", "y", "'x" + notANumber},
+      {"100", "abc", "'abc" + notANumber},
+      {"1e5000", "8.25", "'1e5000" + notANumber},
+      {"1e4999", "8.25", "'1e4999" + notANumber},
+      {"1e39", "y", "Floating point overflow"},
+      {"1e999", "8.25", "Floating point overflow"},
+      {"100", "1e39", "Floating point overflow"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ComputeTaxAndTotal(c.amount, c.rate, UsSettings());
+      ADD_FAILURE() << c.amount << " @ " << c.rate << " did not fail";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.what(), c.message) << c.amount << " @ " << c.rate;
+    }
+  }
+}
+
+std::string CentsText(std::int64_t cents) {
+  const std::int64_t magnitude = cents < 0 ? -cents : cents;
+  std::string whole = std::to_string(magnitude / 100);
+  for (auto at = static_cast<std::ptrdiff_t>(whole.size()) - 3; at > 0; at -= 3) {
+    whole.insert(static_cast<std::size_t>(at), ",");
+  }
+  const std::int64_t fraction = magnitude % 100;
+  std::string text = "$" + whole + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+  return cents < 0 ? "(" + text + ")" : text;
+}
+
+// -123405 with 2 decimals: "-1234.05".
+std::string DecimalText(std::int64_t units, int decimals) {
+  std::int64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) {
+    scale *= 10;
+  }
+  const std::int64_t magnitude = units < 0 ? -units : units;
+  return (units < 0 ? "-" : "") + std::to_string(magnitude / scale) + "." +
+         std::to_string(scale + magnitude % scale).substr(1);
+}
+
+std::int64_t CentsOf(const std::string& text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    }
+  }
+  const std::int64_t magnitude = std::stoll(digits);
+  return text.front() == '(' ? -magnitude : magnitude;
+}
+
+// Amounts in whole cents and rates in thousandths of a percent have an exact
+// tax of amount * rate / 10^5 cents; adding 0.49 cent and rounding half up
+// gives the shown tax. Within the six-byte rounding error of a boundary the
+// shown tax may fall either way, so only the total is checked there.
+TEST(ComputeTaxAndTotal, AgreesWithExactCentArithmetic) {
+  std::mt19937_64 random(8250001);
+  int compared = 0;
+  for (int n = 0; n < 50000; ++n) {
+    const std::int64_t maxCents = n % 2 == 0 ? 1'000'000 : 1'000'000'000;
+    const std::int64_t amountCents =
+        std::uniform_int_distribution<std::int64_t>(-maxCents, maxCents)(random);
+    const std::int64_t rateThousandths =
+        std::uniform_int_distribution<std::int64_t>(0, 100'000)(random);
+    const std::string amountText = DecimalText(amountCents, 2);
+    const std::string rateText = DecimalText(rateThousandths, 3);
+
+    const TaxAndTotal result = ComputeTaxAndTotal(amountText, rateText, UsSettings());
+    const std::int64_t shownTax = CentsOf(result.tax);
+    ASSERT_EQ(result.total, CentsText(amountCents + shownTax)) << amountText << " @ " << rateText;
+
+    // In units of 10^-5 cent: the exact tax, and that plus what rounding adds.
+    const std::int64_t exactTax = (amountCents < 0 ? -amountCents : amountCents) * rateThousandths;
+    const std::int64_t rounded = exactTax + (amountCents < 0 ? 1'000 : 99'000);
+    const std::int64_t distance = std::min(rounded % 100'000, 100'000 - rounded % 100'000);
+    if (static_cast<double>(distance) > 1 + static_cast<double>(exactTax) * 1e-11) {
+      const std::int64_t expected = rounded / 100'000;
+      ASSERT_EQ(shownTax, amountCents < 0 ? -expected : expected)
+          << amountText << " @ " << rateText;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 45000);
+}
+
+}  // namespace
+}  // namespace quillo

@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "MoneyText.h"
+#include "SalesTax.h"
+#include "TextToNumber.h"
+
+namespace {
+
+struct TypicalEntry {
+  std::string_view amount;
+  std::string_view rate;
+};
+
+// What a user types: cents, whole amounts, large and negative ones.
+constexpr std::array<TypicalEntry, 6> kTypicalEntries = {{{"100", "8.25"},
+                                                          {"19.99", "8.25"},
+                                                          {"53252.95", "7.8"},
+                                                          {"1508.35", "0.6"},
+                                                          {"-10", "8.25"},
+                                                          {"1234567.89", "6.875"}}};
+
+quillo::RegionalSettings UsSettings() {
+  quillo::RegionalSettings settings;
+  settings.sCurrency = "$";
+  return settings;
+}
+
+void BM_ComputeTaxAndTotal(benchmark::State& state) {
+  const quillo::RegionalSettings settings = UsSettings();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const TypicalEntry& entry = kTypicalEntries[next];
+    next = (next + 1) % kTypicalEntries.size();
+    benchmark::DoNotOptimize(quillo::ComputeTaxAndTotal(entry.amount, entry.rate, settings));
+  }
+}
+BENCHMARK(BM_ComputeTaxAndTotal);
+
+void BM_TextToNumber(benchmark::State& state) {
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const TypicalEntry& entry = kTypicalEntries[next];
+    next = (next + 1) % kTypicalEntries.size();
+    benchmark::DoNotOptimize(quillo::TextToNumber(entry.amount, "."));
+  }
+}
+BENCHMARK(BM_TextToNumber);
+
+void BM_MoneyText(benchmark::State& state) {
+  const quillo::RegionalSettings settings = UsSettings();
+  // Unrounded taxes: full 64-bit significands, as the computation gives them.
+  constexpr std::array<long double, 4> kValues = {8.2549L, 4153.74330049L, -0.8201L,
+                                                  1310978.4601L};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillo::MoneyText(kValues[next], settings));
+    next = (next + 1) % kValues.size();
+  }
+}
+BENCHMARK(BM_MoneyText);
+
+// The ends of the extended range take the long way through a whole number
+// of up to 11514 digits.
+void BM_MoneyTextExtremes(benchmark::State& state) {
+  const quillo::RegionalSettings settings = UsSettings();
+  const long double value = state.range(0) == 0 ? std::numeric_limits<long double>::max()
+                                                : std::numeric_limits<long double>::denorm_min();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillo::MoneyText(value, settings));
+  }
+}
+BENCHMARK(BM_MoneyTextExtremes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

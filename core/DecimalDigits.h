@@ -1,0 +1,31 @@
+#pragma once
+// The exact decimal value of an extended number, cut to a fixed number of
+// significant digits. Used by money text, which rounds it further.
+
+#include <array>
+
+namespace quillo {
+
+// Money text writes at most this many significant digits.
+inline constexpr int kMaxSignificantDigits = 18;
+
+// A positive decimal 0.d1 d2 ... dcount * 10^exponent with no leading or
+// trailing zero digit. exponent is the number of digits before the decimal
+// point: 1060 is "106" with exponent 4, 0.05 is "5" with exponent -1.
+struct DecimalDigits {
+  std::array<char, kMaxSignificantDigits> digits;
+  int count = 0;
+  int exponent = 0;
+};
+
+// magnitude (finite, above zero) to at most 18 significant digits, rounded
+// to nearest with ties to even, from its exact binary value:
+//   8.25 -> "825", 1; the extended 0.01 (0.00999999999999999999979...) -> "1", -1;
+//   123456789012345678.5 -> "123456789012345678", 18 (a tie, kept even).
+// Magnitudes from about 10^-9 to 10^19 take a quick way through 128-bit
+// products (tens of nanoseconds); others go through an exact whole number
+// whose length grows with the binary exponent (about 0.3 ms for the largest
+// extended value, 2 ms for the smallest subnormal).
+DecimalDigits NearestDecimalDigits(long double magnitude);
+
+}  // namespace quillo
