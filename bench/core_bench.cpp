@@ -53,8 +53,7 @@ BENCHMARK(BM_TextToNumber);
 void BM_MoneyText(benchmark::State& state) {
   const quillo::RegionalSettings settings = UsSettings();
   // Unrounded taxes: full 64-bit significands, as the computation gives them.
-  constexpr std::array<long double, 4> kValues = {8.2549L, 4153.74330049L, -0.8201L,
-                                                  1310978.4601L};
+  constexpr std::array<long double, 4> kValues = {8.2549L, 4153.74330049L, -0.8201L, 1310978.4601L};
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(quillo::MoneyText(kValues[next], settings));

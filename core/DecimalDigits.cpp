@@ -1,5 +1,7 @@
 #include "DecimalDigits.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
@@ -41,8 +43,8 @@ BinaryValue Decompose(long double magnitude) {
   const ExtendedParts parts = PartsOf(magnitude);
   const int biasedExponent = parts.signAndExponent & kExtendedExponentMask;
   // Subnormals scale like biased exponent 1.
-  return {parts.significand, (biasedExponent == 0 ? 1 : biasedExponent) -
-                                 kExtendedExponentBias - (kExtendedSignificandBits - 1)};
+  return {parts.significand, (biasedExponent == 0 ? 1 : biasedExponent) - kExtendedExponentBias -
+                                 (kExtendedSignificandBits - 1)};
 }
 
 // The quick way computes value * 10^k in 128 bits, for k up to 27 (5^27 < 2^63).
@@ -74,28 +76,35 @@ UInt128 MultiplyFull(std::uint64_t a, std::uint64_t b) {
           (middle << 32) | (lowLow & kLow32)};
 }
 
-// number / 2^shift when it fits 64 bits, and whether the division cut bits.
-std::optional<LeadingDigits> ShiftRight(UInt128 number, int shift) {
-  std::uint64_t quotient = 0;
-  bool cut = false;
+struct Quotient {
+  std::uint64_t value;
+  bool cut;  // the division left a remainder
+};
+
+// number / 2^shift for shift in 0..127, when the quotient fits 64 bits.
+std::optional<Quotient> ShiftRight(UInt128 number, int shift) {
   if (shift == 0) {
-    if (number.high != 0) return std::nullopt;
-    quotient = number.low;
-  } else if (shift < 64) {
-    if ((number.high >> shift) != 0) return std::nullopt;
-    quotient = (number.low >> shift) | (number.high << (64 - shift));
-    cut = (number.low << (64 - shift)) != 0;
-  } else if (shift == 64) {
-    quotient = number.high;
-    cut = number.low != 0;
-  } else {
-    quotient = number.high >> (shift - 64);
-    cut = number.low != 0 || (number.high << (128 - shift)) != 0;
+    if (number.high != 0) {
+      return std::nullopt;
+    }
+    return Quotient{number.low, false};
   }
-  return LeadingDigits{quotient, cut, 0};
+  if (shift < 64) {
+    if ((number.high >> shift) != 0) {
+      return std::nullopt;
+    }
+    return Quotient{(number.low >> shift) | (number.high << (64 - shift)),
+                    (number.low << (64 - shift)) != 0};
+  }
+  if (shift == 64) {
+    return Quotient{number.high, number.low != 0};
+  }
+  return Quotient{number.high >> (shift - 64),
+                  number.low != 0 || (number.high << (128 - shift)) != 0};
 }
 
-// floor(n * log10(2)) for |n| <= 1650, from 78913 / 2^18.
+// floor(n * log10(2)), exact for |n| <= 1650 (78913 / 2^18 is log10(2)
+// within 8e-7); beyond, it may be one off, which QuickLeadingDigits survives.
 int FloorLog10OfPowerOfTwo(int n) { return (n * 78913) >> 18; }
 
 // The leading digits of a value between about 10^-9 and 10^19; nullopt for
@@ -103,21 +112,21 @@ int FloorLog10OfPowerOfTwo(int n) { return (n * 78913) >> 18; }
 // floor(value * 10^k) has 18 or 19 digits; with 18, one more power is taken.
 // A wrong choice only sends the value the long way.
 std::optional<LeadingDigits> QuickLeadingDigits(BinaryValue value) {
-  const int powerOfTwo = value.binaryExponent + kExtendedSignificandBits - 1;  // value in [2^p, 2^(p+1))
-  int k = kMaxSignificantDigits - FloorLog10OfPowerOfTwo(powerOfTwo + 1);
+  // value lies in [2^p, 2^(p+1)).
+  const int p = value.binaryExponent + kExtendedSignificandBits - 1;
+  int k = kMaxSignificantDigits - FloorLog10OfPowerOfTwo(p + 1);
   for (int attempt = 0; attempt < 2; ++attempt, ++k) {
     // value * 10^k = significand * 5^k / 2^shift
     const int shift = -(value.binaryExponent + k);
     if (k < 0 || k > kLargestQuickPowerOfTen || shift < 0 || shift > 127) {
       return std::nullopt;
     }
-    auto scaled = ShiftRight(MultiplyFull(value.significand, kPowersOfFive[k]), shift);
-    if (!scaled || scaled->nineteenDigits >= kSmallestTwentyDigits) {
+    const auto scaled = ShiftRight(MultiplyFull(value.significand, kPowersOfFive[k]), shift);
+    if (!scaled || scaled->value >= kSmallestTwentyDigits) {
       return std::nullopt;
     }
-    if (scaled->nineteenDigits >= kSmallestNineteenDigits) {
-      scaled->exponent = kMaxSignificantDigits + 1 - k;
-      return scaled;
+    if (scaled->value >= kSmallestNineteenDigits) {
+      return LeadingDigits{scaled->value, scaled->cut, kMaxSignificantDigits + 1 - k};
     }
   }
   return std::nullopt;

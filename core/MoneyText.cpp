@@ -14,8 +14,8 @@
 namespace quillo {
 namespace {
 
-// Decimals beyond the 18 significant digits would only ever be zeros.
-constexpr int kMaxCurrDigits = kMaxSignificantDigits;
+// At most 18 decimals are written; a larger iCurrDigits acts as 18.
+constexpr int kMaxCurrDigits = 18;
 
 // A decimal exponent above this (a magnitude of 10^18 or more) takes the
 // general form.

@@ -7,13 +7,28 @@
 
 namespace quillo {
 
+// The magnitude is first rounded to 18 significant digits (to nearest, ties
+// to even, from its exact binary value), then half up at the iCurrDigits-th
+// decimal. A value that rounds to zero is not negative. Below 10^18 the
+// number part (sThousand between groups of three, sDecimal and exactly
+// iCurrDigits decimals) goes into the template of iCurrency, or of iNegCurr
+// for a negative value; 10^18 and more take the general form, without
+// currency or separators. iCurrDigits above 18 acts as 18, iCurrency above
+// 3 as 3, iNegCurr above 10 as 10, and any of them below 0 as 0.
 // With "$", iCurrency 0, iNegCurr 0, ",", "." and 2 digits:
 //   8.2549 -> "$8.25", 1060 -> "$1,060.00", -10.8249 -> "($10.82)",
-//   -0.001 -> "$0.00", 1e20 -> "1E20" (10^18 and more: general form).
+//   0.125 -> "$0.13", -0.001 -> "$0.00", 1e20 -> "1E20",
+//   1e20 + 1e10 -> "1.0000000001E20", -1e20 -> "-1E20"
+// Throws EOverflow "Floating point overflow" for infinities and NaN.
 std::string MoneyText(long double value, const RegionalSettings& settings);
 
 // The extended value nearest to what MoneyText(value) shows: the same
-// 18-digit and iCurrDigits rounding, sign kept (zero is +0).
+// 18-digit and iCurrDigits rounding, sign kept (zero is +0). MoneyText of
+// the result is MoneyText(value) again. Only values so near the extended
+// maximum that their 18 digits exceed it give infinity.
+//   8.2549 -> 8.25 (nearest), -0.001 -> +0,
+//   1.23456789012345678901e25 -> 1.23456789012345679e25 (nearest)
+// Throws EOverflow "Floating point overflow" for infinities and NaN.
 long double ShownMoneyValue(long double value, const RegionalSettings& settings);
 
 }  // namespace quillo

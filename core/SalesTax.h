@@ -14,13 +14,17 @@ struct TaxAndTotal {
   std::string total;
 };
 
-// Amount and rate are read with TextToNumber and rounded to the six-byte
-// real; tax = ((rate * 0.01) * amount) + 0.0049 in extended; the total is
-// amount + the value the tax text shows, so the shown total is always the
-// amount plus the shown tax.
-//   ("100", "8.25") -> {"$8.25", "$108.25"}, ("-10", "8.25") -> {"($0.82)", "($10.82)"}
-// Throws what TextToNumber / RoundToSixByteReal throw; the amount is read
-// first, and its failure means the rate text is not examined.
+// Amount and rate (in percent) are read with TextToNumber and rounded to the
+// six-byte real; tax = ((rate * 0.01) * amount) + 0.0049, each step rounded
+// to extended; the total is amount + ShownMoneyValue(tax), so the shown
+// total is always the amount plus the shown tax. With "$" and the other
+// settings at their defaults:
+//   ("100", "8.25") -> {"$8.25", "$108.25"}, ("-10", "8.25") -> {"($0.82)", "($10.82)"},
+//   ("53252.95", "7.8") -> {"$4,153.74", "$57,406.69"},
+//   ("1e10", "1e12") -> {"1E20", "1.0000000001E20"}
+// Throws what TextToNumber and RoundToSixByteReal throw: EConvertError for
+// ("1,000", ...) or ("", ...), EOverflow for ("1e39", ...). The amount is
+// read and rounded first; its failure means the rate text is not examined.
 TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rateText,
                                const RegionalSettings& settings);
 

@@ -30,8 +30,8 @@ long double RoundToSixByteReal(long double value) {
   if (exponent < kSmallestExponent) {
     return 0.0L;
   }
-  std::uint64_t kept = (parts.significand >> kDroppedBits) +
-                       ((parts.significand >> (kDroppedBits - 1)) & 1);
+  std::uint64_t kept =
+      (parts.significand >> kDroppedBits) + ((parts.significand >> (kDroppedBits - 1)) & 1);
   if (kept == kCarry) {
     kept >>= 1;
     ++exponent;

@@ -56,8 +56,8 @@ long double TextToNumber(std::string_view text, std::string_view decimalSeparato
     ++at;
   }
 
-  // Once the accumulation reaches infinity it stays there, so the loop keeps
-  // its constant cost per digit however long the text is.
+  // Digits beyond the extended range make the sum infinite, and it stays so;
+  // such a text fails below, once the whole of it has been read.
   long double digits = 0.0L;
   bool readNumber = false;
   for (; IsDigitAt(text, at); ++at) {

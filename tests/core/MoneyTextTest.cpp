@@ -81,16 +81,16 @@ TEST(MoneyText, PlacesTheCurrencyByTemplate) {
   };
   RegionalSettings settings;
   settings.sCurrency = "\u20AC";  // one code point, three bytes
-  const TemplateCase positive[] = {{-1, "€1,234.50"},  {0, "€1,234.50"},  {1, "1,234.50€"},
+  const TemplateCase positive[] = {{-1, "€1,234.50"}, {0, "€1,234.50"},  {1, "1,234.50€"},
                                    {2, "€ 1,234.50"}, {3, "1,234.50 €"}, {4, "1,234.50 €"}};
   for (const auto& c : positive) {
     settings.iCurrency = c.setting;
     EXPECT_EQ(MoneyText(1234.5L, settings), c.expected) << c.setting;
   }
-  const TemplateCase negative[] = {
-      {0, "(€1,234.50)"}, {1, "-€1,234.50"}, {2, "€-1,234.50"},  {3, "€1,234.50-"},
-      {4, "(1,234.50€)"}, {5, "-1,234.50€"}, {6, "1,234.50-€"},  {7, "1,234.50€-"},
-      {8, "-1,234.50 €"}, {9, "-€ 1,234.50"}, {10, "€ 1,234.50-"}, {11, "€ 1,234.50-"}};
+  const TemplateCase negative[] = {{0, "(€1,234.50)"}, {1, "-€1,234.50"},   {2, "€-1,234.50"},
+                                   {3, "€1,234.50-"},  {4, "(1,234.50€)"},  {5, "-1,234.50€"},
+                                   {6, "1,234.50-€"},  {7, "1,234.50€-"},   {8, "-1,234.50 €"},
+                                   {9, "-€ 1,234.50"}, {10, "€ 1,234.50-"}, {11, "€ 1,234.50-"}};
   for (const auto& c : negative) {
     settings.iNegCurr = c.setting;
     EXPECT_EQ(MoneyText(-1234.5L, settings), c.expected) << c.setting;
@@ -104,9 +104,14 @@ TEST(MoneyText, WritesIcurrDigitsDecimalsUpToEighteen) {
     const char* expected;
   };
   const DigitsCase cases[] = {
-      {0, 1234.5L, "$1,235"},  {-1, 1234.5L, "$1,235"}, {1, 1234.5L, "$1,234.5"},
-      {3, 1234.5L, "$1,234.500"}, {0, 0.4L, "$0"},      {0, -0.4L, "$0"},
-      {0, 2.5L, "$3"},           {18, 0.1L, "$0.100000000000000000"},
+      {0, 1234.5L, "$1,235"},
+      {-1, 1234.5L, "$1,235"},
+      {1, 1234.5L, "$1,234.5"},
+      {3, 1234.5L, "$1,234.500"},
+      {0, 0.4L, "$0"},
+      {0, -0.4L, "$0"},
+      {0, 2.5L, "$3"},
+      {18, 0.1L, "$0.100000000000000000"},
       {25, 0.1L, "$0.100000000000000000"},
       {18, 1e-18L, "$0.000000000000000001"},
   };
@@ -131,9 +136,9 @@ TEST(MoneyText, UsesMultiByteSeparators) {
 }
 
 TEST(MoneyText, FailsForInfinityAndNaN) {
-  for (const long double value : {std::numeric_limits<long double>::infinity(),
-                                  -std::numeric_limits<long double>::infinity(),
-                                  std::numeric_limits<long double>::quiet_NaN()}) {
+  for (const long double value :
+       {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::quiet_NaN()}) {
     EXPECT_THROW(MoneyText(value, UsSettings()), EOverflow);
     EXPECT_THROW(ShownMoneyValue(value, UsSettings()), EOverflow);
   }
@@ -145,8 +150,12 @@ TEST(ShownMoneyValue, IsTheNearestValueToTheShownText) {
     const char* shown;  // read by glibc's correctly rounded strtold
   };
   const ShownCase cases[] = {
-      {8.2549L, "8.25"},     {-10.8249L, "-10.82"}, {0.005L - 0x1p-68L, "0.01"},
-      {1e20L, "1e20"},       {1e40L, "1e40"},       {-1.2345678901234567891e30L, "-1.23456789012345679e30"},
+      {8.2549L, "8.25"},
+      {-10.8249L, "-10.82"},
+      {0.005L - 0x1p-68L, "0.01"},
+      {1e20L, "1e20"},
+      {1e40L, "1e40"},
+      {-1.2345678901234567891e30L, "-1.23456789012345679e30"},
       {1060.004L, "1060"},
   };
   for (const auto& c : cases) {
@@ -178,6 +187,9 @@ std::string Digits(const DecimalDigits& decimal) {
          std::to_string(decimal.exponent);
 }
 
+constexpr std::uint64_t kSmallestNineteenDigits = 1'000'000'000'000'000'000;
+constexpr std::uint64_t kLargestNineteenDigits = 9'999'999'999'999'999'999u;
+
 enum class Magnitude { kWholeRange, kMoneyRange, kSubnormal, kFractionTie, kWholeTie };
 
 // Significands of any length over the whole exponent range (mostly the long
@@ -188,7 +200,8 @@ long double RandomMagnitude(std::mt19937_64& random, Magnitude kind) {
   const std::uint64_t significand = (random() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1));
   switch (kind) {
     case Magnitude::kWholeRange:
-      return Extended(significand, std::uniform_int_distribution<int>(-16445, 16383 - bits)(random));
+      return Extended(significand,
+                      std::uniform_int_distribution<int>(-16445, 16383 - bits)(random));
     case Magnitude::kMoneyRange:
       return Extended(significand, std::uniform_int_distribution<int>(-100, 70)(random));
     case Magnitude::kSubnormal:
@@ -200,18 +213,17 @@ long double RandomMagnitude(std::mt19937_64& random, Magnitude kind) {
       for (int i = 0; i < q; ++i) {
         fivePower *= 5;
       }
-      const std::uint64_t odd = std::uniform_int_distribution<std::uint64_t>(
-                                    1'000'000'000'000'000'000u / fivePower + 1,
-                                    9'999'999'999'999'999'999u / fivePower)(random) | 1;
-      return Extended(odd, -q);
+      std::uniform_int_distribution<std::uint64_t> odds(kSmallestNineteenDigits / fivePower + 1,
+                                                        kLargestNineteenDigits / fivePower);
+      return Extended(odds(random) | 1, -q);
     }
     case Magnitude::kWholeTie:
       break;
   }
-  // A 19-digit whole number ending in 5.
-  return static_cast<long double>(std::uniform_int_distribution<std::uint64_t>(
-                                      100'000'000'000'000'000, 1'844'674'407'370'955'160)(random) *
-                                      10 + 5);
+  // A 19-digit whole number ending in 5, below 2^64.
+  std::uniform_int_distribution<std::uint64_t> tens(
+      kSmallestNineteenDigits / 10, std::numeric_limits<std::uint64_t>::max() / 10 - 1);
+  return static_cast<long double>(tens(random) * 10 + 5);
 }
 
 Magnitude FrequentKind(int n) {

@@ -25,7 +25,7 @@ TEST(ExtendedArithmetic, RoundsToNearestWithA64BitSignificand) {
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
   volatile long double one = 1.0L;
   EXPECT_NE(one + 0x1p-63L, 1.0L);
-  EXPECT_EQ(one + 0x1p-64L, 1.0L);                             // a tie, kept even
+  EXPECT_EQ(one + 0x1p-64L, 1.0L);                           // a tie, kept even
   EXPECT_EQ(one + (0x1p-64L + 0x1p-126L), 1.0L + 0x1p-63L);  // above the tie
 }
 

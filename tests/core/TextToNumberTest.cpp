@@ -47,8 +47,7 @@ TEST(TextToNumber, ReadsTheAcceptedForms) {
       {"0." + std::string(1'000'000, '0') + "1", 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(BitsOf(TextToNumber(c.text, ".")), BitsOf(c.expected))
-        << c.text.substr(0, 40);
+    EXPECT_EQ(BitsOf(TextToNumber(c.text, ".")), BitsOf(c.expected)) << c.text.substr(0, 40);
   }
 }
 
@@ -57,21 +56,44 @@ TEST(TextToNumber, AcceptsMultiByteAndOtherSeparators) {
   EXPECT_EQ(TextToNumber("1\u066B25", "\u066B"), 1.25L);  // ARABIC DECIMAL SEPARATOR
   EXPECT_EQ(TextToNumber("-\u066B", "\u066B"), 0.0L);
   EXPECT_EQ(TextToNumber("7", ""), 7.0L);
-  for (const auto& [text, separator] : {std::pair{"1.5"s, ","s}, {"1\xD9"s, "\u066B"s},
-                                        {"1\u066B\xD9"s, "\u066B"s}, {""s, ""s}, {"."s, ""s}}) {
+  for (const auto& [text, separator] : {std::pair{"1.5"s, ","s},
+                                        {"1\xD9"s, "\u066B"s},
+                                        {"1\u066B\xD9"s, "\u066B"s},
+                                        {""s, ""s},
+                                        {"."s, ""s}}) {
     EXPECT_THROW(TextToNumber(text, separator), EConvertError) << text;
   }
 }
 
 TEST(TextToNumber, FailsWithTheWholeTextInTheMessage) {
   const std::string texts[] = {
-      "", " ", "+", "-", "+-1", "--1", "e5", "E5", "-e5", "inf", "nan", "1,000", "1\t",
-      "\t1", "1\n", "1\0"s, "1 2", "1..2", "1e5e", "1e1.5", "0x10", "1e5000",
+      "",
+      " ",
+      "+",
+      "-",
+      "+-1",
+      "--1",
+      "e5",
+      "E5",
+      "-e5",
+      "inf",
+      "nan",
+      "1,000",
+      "1\t",
+      "\t1",
+      "1\n",
+      "1\0"s,
+      "1 2",
+      "1..2",
+      "1e5e",
+      "1e1.5",
+      "0x10",
+      "1e5000",
       "1" + std::string(62, ' ') + "x",
-      "\u0661",      // ARABIC-INDIC DIGIT ONE
-      "1\u00A0",     // NO-BREAK SPACE
-      "\xFF\xFE",    // not UTF-8 at all
-      "1e4999",      // overflows the extended range
+      "\u0661",    // ARABIC-INDIC DIGIT ONE
+      "1\u00A0",   // NO-BREAK SPACE
+      "\xFF\xFE",  // not UTF-8 at all
+      "1e4999",    // overflows the extended range
       "1" + std::string(5000, '0'),
       "1" + std::string(1'000'000, '0'),
       "1" + std::string(1'000'000, ' ') + "x",
@@ -113,8 +135,7 @@ TEST(TextToNumber, IsNearestForShortTextsAndSmallPowers) {
     const std::string mantissa = digits.substr(0, digitCount - fractionDigits) + "." +
                                  digits.substr(digitCount - fractionDigits);
     const std::string text = mantissa + "e" + std::to_string(power + fractionDigits);
-    EXPECT_EQ(BitsOf(TextToNumber(text, ".")), BitsOf(std::strtold(text.c_str(), nullptr)))
-        << text;
+    EXPECT_EQ(BitsOf(TextToNumber(text, ".")), BitsOf(std::strtold(text.c_str(), nullptr))) << text;
   }
 }
 
