@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "Beep.h"
@@ -40,8 +41,10 @@ void ShowNotice(const QString& text) {
   layout->addWidget(message);
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
 
+  // The frame's size is known only once the window is shown, so the client
+  // area is what is centred.
   dialog.adjustSize();
-  dialog.move(screenArea.center() - dialog.rect().center());
+  dialog.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog.size(), screenArea));
   dialog.exec();
 }
 

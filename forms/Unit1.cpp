@@ -57,12 +57,14 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
+  // Created before the designed position is applied, so that every
+  // position given to the window is its frame's, on every platform.
+  create();
   ui->setupUi(this);
 
   // The pop-up menu opens on a right press anywhere on the window. Watching
   // the window's presses before any control sees them keeps the press from
   // moving the focus into a box, which would count as leaving the Amount box.
-  create();
   windowHandle()->installEventFilter(this);
   ui->Edit1->installEventFilter(this);
   ui->Edit2->installEventFilter(this);

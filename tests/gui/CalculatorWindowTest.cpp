@@ -1,0 +1,498 @@
+// The calculator window: recalculation, focus moves, the profile, the
+// pop-up menu and its commands.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "Beep.h"
+#include "IniFile.h"
+#include "ModalAnswerer.h"
+#include "QuilloApplication.h"
+#include "RegionalSettings.h"
+#include "Unit1.h"
+
+namespace {
+
+// sCurrency "$", iCurrency 0, iNegCurr 0, sThousand ",", sDecimal ".",
+// iCurrDigits 2.
+quillo::RegionalSettings DollarSettings() {
+  quillo::RegionalSettings settings;
+  settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that
+  return settings;
+}
+
+// Notes, when exec() is called, whether the calculator window is top-most.
+class FakeAboutBox : public QDialog {
+ public:
+  int exec() override {
+    ++shown;
+    topMostWhileShown = (*calculator)->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    return QDialog::Accepted;
+  }
+  std::unique_ptr<TForm1>* calculator = nullptr;
+  int shown = 0;
+  bool topMostWhileShown = false;
+};
+
+constexpr char kGarbage[] = "\xff\xfe\0[[\n=\n\x01Rate\n[SalesTax\n";
+
+struct Launch {
+  QString file;
+  QStringList parameters;
+  QString folder;
+};
+
+bool IsTopMost(const TForm1& form) {
+  return form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
+
+class CalculatorWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    profilePath_ = folder_->filePath("QUILLO.INI");
+    programFolder_ = folder_->filePath("program") + "/";
+    QDir().mkpath(programFolder_);
+    launches_.clear();
+    beeps_ = 0;
+    previousBeep_ = quillo::ReplaceBeepFunction([this] { ++beeps_; });
+    answerer_ = std::make_unique<ModalAnswerer>([this] { return beeps_; });
+    about_.calculator = &form_;
+    about_.shown = 0;
+  }
+
+  void cleanup() {
+    form_.reset();
+    answerer_.reset();
+    quillo::ReplaceBeepFunction(previousBeep_);
+  }
+
+  void amountRecalculatesOnlyWhenTheFocusMovesOn_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("keypad Enter") << "keypad Enter";
+    QTest::newRow("click on Tax Rate") << "click Edit2";
+    QTest::newRow("click on Tax") << "click Edit3";
+  }
+  void amountRecalculatesOnlyWhenTheFocusMovesOn() {
+    QFETCH(QString, how);
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    QCOMPARE(Text("Edit3"), QString("$0.00"));
+
+    QTest::keyClicks(Box("Edit1"), "100");
+    QCOMPARE(Text("Edit1"), QString("100"));
+    QCOMPARE(Text("Edit3"), QString("$0.00"));
+    QCOMPARE(Text("Edit4"), QString("$0.00"));
+
+    if (how == "Tab") QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+    if (how == "Enter") QTest::keyClick(Box("Edit1"), Qt::Key_Return);
+    if (how == "keypad Enter") QTest::keyClick(Box("Edit1"), Qt::Key_Enter, Qt::KeypadModifier);
+    if (how.startsWith("click ")) QTest::mouseClick(Box(how.mid(6)), Qt::LeftButton);
+
+    QCOMPARE(Text("Edit3"), QString("$8.25"));
+    QCOMPARE(Text("Edit4"), QString("$108.25"));
+    QCOMPARE(Text("Edit1"), QString("100"));
+    QCOMPARE(QApplication::focusWidget(), how == "click Edit3" ? Box("Edit3") : Box("Edit2"));
+    QCOMPARE(beeps_, 0);
+    QVERIFY(answerer_->boxes.isEmpty());
+  }
+
+  void focusLeavingTheWindowDoesNotRecalculate_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu opens") << "menu";
+    QTest::newRow("another window activated") << "window";
+  }
+  void focusLeavingTheWindowDoesNotRecalculate() {
+    QFETCH(QString, how);
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    QTest::keyClicks(Box("Edit1"), "100");
+
+    QWidget otherWindow;
+    auto* otherBox = new QLineEdit(&otherWindow);
+    if (how == "menu") {
+      QVERIFY(RightPressOver("Label1"));
+      Menu()->close();
+      ReleaseRightButton("Label1");
+    } else {
+      otherWindow.show();
+      otherWindow.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+      QCOMPARE(QApplication::focusWidget(), otherBox);
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), Box("Edit1"));
+    QCOMPARE(Text("Edit3"), QString("$0.00"));
+
+    QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+    QCOMPARE(Text("Edit3"), QString("$8.25"));
+  }
+
+  void enterInTaxRateWrapsToAmountWithoutRecalculating() {
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    QTest::keyClicks(Box("Edit1"), "100");
+    QTest::keyClick(Box("Edit1"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), Box("Edit2"));
+    QCOMPARE(Text("Edit3"), QString("$8.25"));
+
+    Box("Edit1")->setText("200");  // not a change the window acts on
+    QTest::keyClick(Box("Edit2"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), Box("Edit1"));
+    QCOMPARE(Text("Edit2"), QString("8.25"));
+    QCOMPARE(Text("Edit3"), QString("$8.25"));
+
+    QTest::keyClick(Box("Edit1"), Qt::Key_Return);
+    QCOMPARE(Text("Edit3"), QString("$16.50"));
+    QCOMPARE(Text("Edit4"), QString("$216.50"));
+    QCOMPARE(beeps_, 0);
+  }
+
+  void everyRateChangeRecalculates() {
+    QVERIFY(ShowCalculator());
+    Box("Edit1")->setText("100");
+    Box("Edit2")->setFocus(Qt::MouseFocusReason);
+    Box("Edit2")->selectAll();
+    QTest::keyClick(Box("Edit2"), Qt::Key_5);
+    QCOMPARE(Text("Edit3"), QString("$5.00"));
+    QTest::keyClick(Box("Edit2"), Qt::Key_Period);
+    QTest::keyClick(Box("Edit2"), Qt::Key_5);
+    QCOMPARE(Text("Edit3"), QString("$5.50"));
+    QCOMPARE(Text("Edit4"), QString("$105.50"));
+  }
+
+  void badInputShowsTheErrorAndKeepsTheResults_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rate emptied") << "Edit2" << "8" << "Backspace" << "'' is not a valid floating point value.";
+    QTest::newRow("letter typed into rate") << "Edit2" << "8.2" << "x"
+                                            << "'8.2x' is not a valid floating point value.";
+    QTest::newRow("thousands separator in amount") << "Edit1" << "1,000" << "Tab"
+                                                   << "'1,000' is not a valid floating point value.";
+    QTest::newRow("amount too large") << "Edit1" << "1e39" << "Tab" << "Floating point overflow.";
+  }
+  void badInputShowsTheErrorAndKeepsTheResults() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, then);
+    QFETCH(QString, message);
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    Box("Edit1")->setText("100");
+    QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+
+    QLineEdit* edit = Box(box);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->setText(text);
+    const QString tax = Text("Edit3");
+    const QString total = Text("Edit4");
+    QVERIFY(tax.startsWith("$") && tax != "$0.00");
+    if (then == "Backspace") {
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    } else if (then == "Tab") {
+      QTest::keyClick(edit, Qt::Key_Tab);
+    } else {
+      QTest::keyClicks(edit, then);
+    }
+
+    QCOMPARE(answerer_->boxes.size(), 1);
+    QCOMPARE(answerer_->boxes.first().text, message);
+    QCOMPARE(answerer_->boxes.first().caption, QString("Quillo"));
+    QCOMPARE(Text("Edit3"), tax);
+    QCOMPARE(Text("Edit4"), total);
+  }
+
+  void storedRateAtStart_data() {
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("6.5 comes back") << QByteArray("[SalesTax]\nRate=6.5\n") << "6.5" << "$0.00" << "";
+    QTest::newRow("0.00 keeps the initial texts")
+        << QByteArray("[SalesTax]\nRate=0.00\n") << "0.00" << "0.00" << "";
+    QTest::newRow("no file") << QByteArray() << "0.00" << "0.00" << "";
+    QTest::newRow("garbage") << QByteArray(kGarbage, sizeof kGarbage - 1) << "0.00"
+                             << "0.00" << "";
+    QTest::newRow("rate no number") << QByteArray("[SalesTax]\nRate=abc\n") << "abc" << "0.00"
+                                    << "'abc' is not a valid floating point value.";
+    QTest::newRow("rate not UTF-8") << QByteArray("[SalesTax]\nRate=6\xff\n") << QString("6\uFFFD")
+                                    << "0.00" << QString("'6\uFFFD' is not a valid floating point value.");
+  }
+  void storedRateAtStart() {
+    QFETCH(QByteArray, profile);
+    QFETCH(QString, rate);
+    QFETCH(QString, tax);
+    QFETCH(QString, error);
+    if (!profile.isNull()) WriteProfile(profile);
+    MakeCalculator();
+    QCOMPARE(Text("Edit2"), rate);
+    QCOMPARE(Text("Edit3"), tax);
+    QCOMPARE(Text("Edit4"), tax);
+    QCOMPARE(Text("URLabel"), QString("     Quillo (tm)     "));
+    QCOMPARE(answerer_->boxes.size(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty()) QCOMPARE(answerer_->boxes.first().text, error);
+  }
+
+  void storedLeft_data() {
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<int>("x");
+    QTest::newRow("on the screen") << QByteArray("300") << 300;
+    QTest::newRow("partly off the screen") << QByteArray("-100") << -100;
+    QTest::newRow("missing") << QByteArray() << 447;
+    QTest::newRow("empty") << QByteArray("") << 447;
+    QTest::newRow("no number") << QByteArray("abc") << 447;
+    QTest::newRow("too large for an int") << QByteArray("99999999999") << 447;
+    QTest::newRow("wholly left of every screen") << QByteArray("-5000") << 447;
+    QTest::newRow("wholly right of every screen") << QByteArray("100000") << 447;
+  }
+  void storedLeft() {
+    QFETCH(QByteArray, left);
+    QFETCH(int, x);
+    WriteProfile(left.isNull() ? QByteArray("[Position]\n") : "[Position]\nLeft=" + left + "\n");
+    MakeCalculator();
+    QCOMPARE(form_->x(), x);
+    QCOMPARE(form_->y(), 22);
+  }
+
+  void profileRoundTripKeepsEverythingElse() {
+    WriteProfile("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n[SalesTax]\r\nRate=6.5\r\nExtra=1\r\n");
+    QVERIFY(ShowCalculator());
+    QCOMPARE(form_->x(), 300);
+    QCOMPARE(Text("Edit2"), QString("6.5"));
+
+    // Written meanwhile, by another instance or an editor.
+    WriteProfile(ReadProfile() + "[Instance2]\r\nKey=2\r\n");
+    Box("Edit2")->setText("7.25");
+    form_->close();
+
+    QCOMPARE(ReadProfile(), QByteArray("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n"
+                                       "[SalesTax]\r\nRate=7.25\r\nExtra=1\r\n[Instance2]\r\nKey=2\r\n"));
+  }
+
+  void profileIsCreatedWithItsFolder() {
+    profilePath_ = folder_->filePath("config/quillo/QUILLO.INI");
+    QVERIFY(ShowCalculator());
+    Box("Edit2")->setText("6.5");
+    form_->close();
+    QCOMPARE(ReadProfile(), QByteArray("[Position]\nLeft=447\n\n[SalesTax]\nRate=6.5\n"));
+  }
+
+  void rateWithLineBreaksStaysOneProfileLine() {
+    QVERIFY(ShowCalculator());
+    Box("Edit2")->setText("6\n[Position]\nLeft=1");
+    form_->close();
+    const quillo::IniFile profile = quillo::IniFile::Load(profilePath_.toStdString());
+    QCOMPARE(profile.Get("SalesTax", "Rate").value_or(""), std::string("6 [Position] Left=1"));
+    QCOMPARE(profile.Get("Position", "Left").value_or(""), std::string("447"));
+  }
+
+  void profileThatIsAFolderGivesDefaultsAndIsLeftAlone() {
+    QVERIFY(QDir().mkpath(profilePath_));
+    QVERIFY(ShowCalculator());
+    QCOMPARE(Text("Edit2"), QString("0.00"));
+    QCOMPARE(form_->x(), 447);
+    form_->close();
+    QVERIFY(QFileInfo(profilePath_).isDir());
+    QVERIFY(answerer_->boxes.isEmpty());
+  }
+
+  void menuHasTheFourCommands() {
+    MakeCalculator();
+    QStringList captions;
+    for (const QAction* action : Menu()->actions()) captions << action->text();
+    QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt"}));
+    QVERIFY(Action("StayonTop1")->isCheckable());
+    QVERIFY(!Action("StayonTop1")->isChecked());
+  }
+
+  void menuOpensAtThePointerOverEveryPart_data() {
+    QTest::addColumn<QString>("part");
+    for (const char* part : {"Label1", "Label5", "URLabel", "Bevel1", "Edit1", "Edit2", "Edit3", "Edit4", ""}) {
+      QTest::newRow(*part ? part : "window background") << part;
+    }
+  }
+  void menuOpensAtThePointerOverEveryPart() {
+    QFETCH(QString, part);
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    QTest::keyClicks(Box("Edit1"), "100");
+
+    QVERIFY(RightPressOver(part));
+    QCOMPARE(QApplication::activePopupWidget(), Menu());
+    QCOMPARE(Menu()->pos(), form_->mapToGlobal(PointOver(part)));
+    Menu()->close();
+    ReleaseRightButton(part);
+
+    // The press moved no focus: leaving the Amount box would have recalculated.
+    QTRY_COMPARE(QApplication::focusWidget(), Box("Edit1"));
+    QCOMPARE(Text("Edit3"), QString("$0.00"));
+  }
+
+  void stayOnTopChangesOnlyTheStacking() {
+    QVERIFY(ShowCalculator());
+    const QRect geometry = form_->geometry();
+    const WId window = form_->winId();
+
+    Action("StayonTop1")->trigger();
+    QVERIFY(Action("StayonTop1")->isChecked());
+    QVERIFY(IsTopMost(*form_));
+    QCOMPARE(form_->geometry(), geometry);
+    QCOMPARE(form_->winId(), window);
+
+    Action("StayonTop1")->trigger();
+    QVERIFY(!Action("StayonTop1")->isChecked());
+    QVERIFY(!IsTopMost(*form_));
+    QCOMPARE(form_->geometry(), geometry);
+    QCOMPARE(form_->winId(), window);
+  }
+
+  void aboutLiftsTheTopMostStateWhileShown_data() {
+    QTest::addColumn<bool>("stayOnTop");
+    QTest::newRow("Stay-on-Top checked") << true;
+    QTest::newRow("Stay-on-Top unchecked") << false;
+  }
+  void aboutLiftsTheTopMostStateWhileShown() {
+    QFETCH(bool, stayOnTop);
+    QVERIFY(ShowCalculator());
+    if (stayOnTop) Action("StayonTop1")->trigger();
+
+    Action("About1")->trigger();
+
+    QCOMPARE(about_.shown, 1);
+    QVERIFY(!about_.topMostWhileShown);
+    QCOMPARE(IsTopMost(*form_), stayOnTop);
+    QCOMPARE(Action("StayonTop1")->isChecked(), stayOnTop);
+  }
+
+  void calendarCommandShowsTheCalendar() {
+    QVERIFY(ShowCalculator());
+    QVERIFY(!calendar_.isVisible());
+    Action("Calendar1")->trigger();
+    QVERIFY(calendar_.isVisible());
+    calendar_.hide();
+  }
+
+  void readmeCommand_data() {
+    QTest::addColumn<QString>("present");
+    QTest::newRow("file present") << "file";
+    QTest::newRow("absent") << "";
+    QTest::newRow("only a folder of that name") << "folder";
+  }
+  void readmeCommand() {
+    QFETCH(QString, present);
+    const QString readme = programFolder_ + "README.TXT";
+    if (present == "file") {
+      QFile file(readme);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (present == "folder") QVERIFY(QDir().mkpath(readme));
+    QVERIFY(ShowCalculator());
+
+    Action("ViewReadmetxt1")->trigger();
+
+    if (present == "file") {
+      QCOMPARE(launches_.size(), std::size_t{1});
+      QCOMPARE(launches_.front().parameters, QStringList{readme});
+      QCOMPARE(beeps_, 0);
+      QVERIFY(answerer_->boxes.isEmpty());
+    } else {
+      QVERIFY(launches_.empty());
+      QCOMPARE(beeps_, 1);
+      QCOMPARE(answerer_->boxes.size(), 1);
+      QCOMPARE(answerer_->boxes.first().beepsBefore, 1);
+      QCOMPARE(answerer_->boxes.first().text,
+               QString("The README.TXT file was not found in the program directory."));
+      QCOMPARE(answerer_->boxes.first().buttons, QStringList{"&OK"});
+    }
+  }
+
+ private:
+  void WriteProfile(const QByteArray& text) {
+    QFile file(profilePath_);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+  }
+
+  QByteArray ReadProfile() const {
+    QFile file(profilePath_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  void MakeCalculator() {
+    auto launch = [this](const QString& file, const QStringList& parameters, const QString& folder,
+                         quillo::ShowMode) {
+      launches_.push_back({file, parameters, folder});
+      return quillo::kLaunchFailedMax + 1;
+    };
+    form_ = std::make_unique<TForm1>(TForm1Services{DollarSettings(), profilePath_, programFolder_, launch});
+    form_->SetCompanionWindows(&about_, &calendar_);
+  }
+
+  [[nodiscard]] bool ShowCalculator() {
+    MakeCalculator();
+    form_->show();
+    return QTest::qWaitForWindowActive(form_.get()) && QApplication::focusWidget() == Box("Edit1");
+  }
+
+  QLineEdit* Box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
+  QString Text(const QString& name) const {
+    if (auto* label = form_->findChild<QLabel*>(name)) return label->text();
+    return Box(name)->text();
+  }
+  QMenu* Menu() const { return form_->findChild<QMenu*>("PopupMenu1"); }
+  QAction* Action(const QString& name) const { return form_->findChild<QAction*>(name); }
+
+  // The middle of the named control, or a point of the bare window.
+  QPoint PointOver(const QString& part) const {
+    if (part.isEmpty()) return QPoint(2, 2);
+    const auto* widget = form_->findChild<QWidget*>(part);
+    return widget->mapTo(form_.get(), widget->rect().center());
+  }
+
+  [[nodiscard]] bool RightPressOver(const QString& part) {
+    QTest::mousePress(form_->windowHandle(), Qt::RightButton, {}, PointOver(part));
+    return QTest::qWaitFor([this] { return Menu()->isVisible(); });
+  }
+
+  void ReleaseRightButton(const QString& part) {
+    QTest::mouseRelease(form_->windowHandle(), Qt::RightButton, {}, PointOver(part));
+  }
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString profilePath_;
+  QString programFolder_;
+  std::vector<Launch> launches_;
+  int beeps_ = 0;
+  quillo::BeepFunction previousBeep_;
+  std::unique_ptr<ModalAnswerer> answerer_;
+  std::unique_ptr<TForm1> form_;
+  FakeAboutBox about_;
+  QWidget calendar_;
+};
+
+int main(int argc, char** argv) {
+  QuilloApplication app(argc, argv);
+  app.SetTitle("Quillo");
+  CalculatorWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "CalculatorWindowTest.moc"
