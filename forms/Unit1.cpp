@@ -57,15 +57,7 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
-  // Created before the designed position is applied, so that every
-  // position given to the window is its frame's, on every platform.
-  create();
   ui->setupUi(this);
-
-  // The pop-up menu opens on a right press anywhere on the window. Watching
-  // the window's presses before any control sees them keeps the press from
-  // moving the focus into a box, which would count as leaving the Amount box.
-  windowHandle()->installEventFilter(this);
   ui->Edit1->installEventFilter(this);
   ui->Edit2->installEventFilter(this);
 
@@ -96,6 +88,8 @@ void TForm1::SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm) {
 void TForm1::FormCreate() {
   ui->URLabel->setText("     Quillo (tm)     ");
   const quillo::IniFile profile = quillo::IniFile::Load(FileName(services_.profilePath));
+  // Placed before the window system's window exists, a position is the
+  // frame's, as the one FormClose stores.
   move(StoredLeft(profile), y());
   // A missing key keeps the designed text. Setting a different text is a
   // change of the rate and recalculates.
@@ -124,6 +118,16 @@ int TForm1::StoredLeft(const quillo::IniFile& profile) const {
     }
   }
   return x();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // The pop-up menu opens on a right press anywhere on the window. Watching
+  // the window's presses before any control sees them keeps the press from
+  // moving the focus into a box, which would count as leaving the Amount box.
+  // The window system's window exists from the first show on (installing
+  // the filter again changes nothing).
+  windowHandle()->installEventFilter(this);
+  QWidget::showEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,7 @@ class TForm1 : public QWidget {
   void ViewReadmetxt1Click();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

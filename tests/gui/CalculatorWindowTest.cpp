@@ -251,6 +251,9 @@ class CalculatorWindowTest : public QObject {
     if (!error.isEmpty()) QCOMPARE(answerer_->boxes.first().text, error);
   }
 
+  // The profile tests keep the window hidden: offscreen, a shown window's
+  // frame is a pretended one that Qt places differently from an X11 window
+  // manager. The end-to-end test checks the placement on a real one.
   void storedLeft_data() {
     QTest::addColumn<QByteArray>("left");
     QTest::addColumn<int>("x");
@@ -274,7 +277,7 @@ class CalculatorWindowTest : public QObject {
 
   void profileRoundTripKeepsEverythingElse() {
     WriteProfile("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n[SalesTax]\r\nRate=6.5\r\nExtra=1\r\n");
-    QVERIFY(ShowCalculator());
+    MakeCalculator();
     QCOMPARE(form_->x(), 300);
     QCOMPARE(Text("Edit2"), QString("6.5"));
 
@@ -289,14 +292,14 @@ class CalculatorWindowTest : public QObject {
 
   void profileIsCreatedWithItsFolder() {
     profilePath_ = folder_->filePath("config/quillo/QUILLO.INI");
-    QVERIFY(ShowCalculator());
+    MakeCalculator();
     Box("Edit2")->setText("6.5");
     form_->close();
     QCOMPARE(ReadProfile(), QByteArray("[Position]\nLeft=447\n\n[SalesTax]\nRate=6.5\n"));
   }
 
   void rateWithLineBreaksStaysOneProfileLine() {
-    QVERIFY(ShowCalculator());
+    MakeCalculator();
     Box("Edit2")->setText("6\n[Position]\nLeft=1");
     form_->close();
     const quillo::IniFile profile = quillo::IniFile::Load(profilePath_.toStdString());
@@ -306,7 +309,7 @@ class CalculatorWindowTest : public QObject {
 
   void profileThatIsAFolderGivesDefaultsAndIsLeftAlone() {
     QVERIFY(QDir().mkpath(profilePath_));
-    QVERIFY(ShowCalculator());
+    MakeCalculator();
     QCOMPARE(Text("Edit2"), QString("0.00"));
     QCOMPARE(form_->x(), 447);
     form_->close();
