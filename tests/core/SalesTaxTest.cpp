@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cstdint>
 #include <cstdlib>
@@ -165,7 +166,8 @@ TEST(ComputeTaxAndTotal, AgreesWithExactCentArithmetic) {
     const std::int64_t shownTax = CentsOf(result.tax);
     ASSERT_EQ(result.total, CentsText(amountCents + shownTax)) << amountText << " @ " << rateText;
 
-    // In units of 10^-5 cent: the exact tax, and that plus what rounding adds.
+    // In units of 10^-5 cent: the exact tax, and that plus what rounding adds
+    // (+0.49 + 0.5 cent; for a negative amount the magnitude loses 0.49, so +0.01).
     const std::int64_t exactTax = (amountCents < 0 ? -amountCents : amountCents) * rateThousandths;
     const std::int64_t rounded = exactTax + (amountCents < 0 ? 1'000 : 99'000);
     const std::int64_t distance = std::min(rounded % 100'000, 100'000 - rounded % 100'000);
