@@ -10,7 +10,7 @@ jobs=$(nproc)
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 clangxx=$(command -v clang++-14 || command -v clang++)
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DCMAKE_CXX_COMPILER="$clangxx" \
   -DQUILLO_CORE_ONLY=ON -DQUILLO_SANITIZE=ON -DQUILLO_FUZZ=ON
 cmake --build build-sanitize
