@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the layout: the
+# desktop entry and metainfo validate, the icons are there, bin/quillo is a
+# relative link to the program with README.TXT beside it, and the installed
+# program starts (offscreen) and keeps running until it is told to stop.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/prefix with space"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.quillo.Quillo
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
+for size in 16x16 32x32 48x48 256x256; do
+  [[ -s "$prefix/share/icons/hicolor/$size/apps/$id.png" ]] || fail "no $size icon"
+done
+[[ -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "no scalable icon"
+
+[[ -L "$prefix/bin/quillo" ]] || fail "bin/quillo is not a link"
+[[ "$(readlink "$prefix/bin/quillo")" == ../lib/quillo/quillo ]] || fail "bin/quillo is not relative"
+[[ -x "$prefix/lib/quillo/quillo" ]] || fail "no program in lib/quillo"
+[[ -f "$prefix/lib/quillo/README.TXT" ]] || fail "no README.TXT beside the program"
+
+mkdir -m 700 "$work/runtime"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
+  QT_QPA_PLATFORM=offscreen "$prefix/bin/quillo" >"$work/log" 2>&1 &
+program_pid=$!
+sleep 2
+kill -0 "$program_pid" 2>/dev/null || { cat "$work/log"; fail "the installed program did not keep running"; }
+echo "installed layout OK"
