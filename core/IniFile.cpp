@@ -1,10 +1,13 @@
 #include "IniFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace quillo {
 namespace {
@@ -96,6 +99,36 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
+// mkostemp's replacement for "XXXXXX": six ASCII letters or digits.
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+bool IsAsciiLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Removes the temporary files named prefix + six letters or digits in folder
+// that are regular files and have not changed for kStaleTemporaryAge: what a
+// replacement that was killed left behind. Failures are ignored; they leave
+// only a hidden file.
+void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) {
+  DIR* const entries = opendir(folder.c_str());
+  if (entries == nullptr) return;
+  const time_t now = time(nullptr);
+  while (const dirent* entry = readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) continue;
+    const std::string_view suffix = name.substr(prefix.size());
+    if (!std::all_of(suffix.begin(), suffix.end(), IsAsciiLetterOrDigit)) continue;
+    struct stat status {};
+    if (fstatat(dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(status.st_mode) || now - status.st_mtime < kStaleTemporaryAge.count()) {
+      continue;
+    }
+    unlinkat(dirfd(entries), entry->d_name, 0);
+  }
+  closedir(entries);
+}
+
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view text) {
@@ -109,10 +142,12 @@ IniFile IniFile::Parse(std::string_view text) {
   return file;
 }
 
-IniFile IniFile::Load(const std::string& path) {
+IniFile IniFile::Load(const std::string& path) { return LoadForRewrite(path).value_or(IniFile{}); }
+
+std::optional<IniFile> IniFile::LoadForRewrite(const std::string& path) {
   // O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {};
+  if (fd < 0) return errno == ENOENT ? std::optional<IniFile>(IniFile{}) : std::nullopt;
   std::string text;
   struct stat status {};
   bool usable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -130,7 +165,7 @@ IniFile IniFile::Load(const std::string& path) {
     usable = text.size() <= kMaxFileBytes;
   }
   close(fd);
-  return usable ? Parse(text) : IniFile{};
+  return usable ? std::optional<IniFile>(Parse(text)) : std::nullopt;
 }
 
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
@@ -212,7 +247,8 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.empty()) return false;
 
-  std::string temporary = folder + "/." + name + ".XXXXXX";
+  const std::string temporaryPrefix = "." + name + ".saving-";
+  std::string temporary = folder + "/" + temporaryPrefix + std::string(kTemporarySuffixLength, 'X');
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return false;
 
@@ -226,6 +262,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
     unlink(temporary.c_str());
     return false;
   }
+  RemoveStaleTemporaries(folder, temporaryPrefix);
   // The rename is done; flushing the folder makes it durable. Some file
   // systems refuse fsync on a folder, which does not undo the replacement.
   if (const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

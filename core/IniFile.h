@@ -13,6 +13,7 @@
 // other sections, order, "\n" or "\r\n" line ends) and replaces the file
 // atomically.
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -33,6 +34,12 @@ class IniFile {
   // Reads a file. Missing, unreadable, not a regular file (a folder, a FIFO:
   // never waits for a writer) or larger than kMaxFileBytes: empty.
   static IniFile Load(const std::string& path);
+  // Reads a file that is about to be rewritten with changes: a missing file
+  // reads as empty, a file read whole gives its contents, and a file that is
+  // there but was not read (unreadable, not a regular file, larger than
+  // kMaxFileBytes, a read error) gives nullopt, so that the caller leaves it
+  // as it is instead of replacing what it holds with a few keys.
+  static std::optional<IniFile> LoadForRewrite(const std::string& path);
 
   // The trimmed value of key in section, or nullopt.
   //   "[Position]\r\nLeft = 12 \r\n": Get("position", "LEFT") == "12"
@@ -59,6 +66,10 @@ class IniFile {
   std::vector<std::string> lines_;
 };
 
+// Far beyond the milliseconds a write of a file of kMaxFileBytes takes, even
+// on a slow disk.
+inline constexpr std::chrono::seconds kStaleTemporaryAge = std::chrono::hours(1);
+
 // Writes contents to path through a uniquely named temporary file in the
 // same folder, flushed to disk (fsync) and renamed over path, then flushes
 // the folder: a crash leaves the old file or the new one, never a torn or
@@ -66,6 +77,12 @@ class IniFile {
 // 0600. Returns false on any failure (no folder, no write permission, path
 // is a folder, disk full...), with path untouched and the temporary file
 // removed. A symbolic link at path is replaced by the file, not followed.
+//
+// The temporary file of path "dir/NAME" is "dir/.NAME.saving-XXXXXX" (six
+// letters or digits). One that a crash left behind is removed by a later
+// successful replacement of the same path once its last change is
+// kStaleTemporaryAge old; a younger one may be another process's write in
+// progress and stays.
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents);
 
 }  // namespace quillo

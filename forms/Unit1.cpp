@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -139,13 +140,19 @@ void TForm1::FormClose() {
   // Read again at close, so that what others wrote meanwhile (another
   // instance, an editor) survives beside the two keys.
   const QString path = services_.profilePath;
-  quillo::IniFile profile = quillo::IniFile::Load(FileName(path));
-  profile.Set(kPositionSection, kLeftKey, std::to_string(x()));
-  profile.Set(kSalesTaxSection, kRateKey, ProfileValue(ui->Edit2->text()));
+  // A file that is there but could not be read (far too large to be a
+  // profile, unreadable, a read error) is left as it is: rewriting it would
+  // replace what it holds with the two keys.
+  std::optional<quillo::IniFile> profile = quillo::IniFile::LoadForRewrite(FileName(path));
+  if (!profile) {
+    return;
+  }
+  profile->Set(kPositionSection, kLeftKey, std::to_string(x()));
+  profile->Set(kSalesTaxSection, kRateKey, ProfileValue(ui->Edit2->text()));
   QDir().mkpath(QFileInfo(path).absolutePath());
   // Nothing is reported while the program ends; a failed write leaves the
   // old file as it was.
-  quillo::ReplaceFileAtomically(FileName(path), profile.Text());
+  quillo::ReplaceFileAtomically(FileName(path), profile->Text());
 }
 
 void TForm1::Edit1Exit() { Recalculate(); }

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -210,6 +212,60 @@ TEST(IniFileTest, LoadSurvivesBinaryGarbage) {
   const IniFile file = IniFile::Load(folder / "garbage.ini");
   EXPECT_EQ(file.Text(), garbage);
   EXPECT_EQ(file.Get("intl", "sDecimal"), ",");
+}
+
+TEST(IniFileTest, LoadForRewriteTellsAMissingFileFromOneNotRead) {
+  TempFolder folder;
+  WriteFile(folder / "quillo.ini", "[s]\nk=v\n");
+  EXPECT_EQ(IniFile::LoadForRewrite(folder / "quillo.ini").value_or(IniFile{}).Text(), "[s]\nk=v\n");
+  ASSERT_TRUE(IniFile::LoadForRewrite(folder / "missing.ini"));
+  EXPECT_EQ(IniFile::LoadForRewrite(folder / "missing.ini")->Text(), "");
+
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  WriteFile(folder / "large.ini", "");
+  fs::resize_file(folder / "large.ini", IniFile::kMaxFileBytes + 1);
+  for (const char* notRead : {"", "fifo", "large.ini", "quillo.ini/below-a-file"}) {
+    EXPECT_FALSE(IniFile::LoadForRewrite(folder / notRead)) << notRead;
+  }
+}
+
+// What a killed replacement leaves behind goes with the next one, once old;
+// nothing else does.
+TEST(IniFileTest, ReplaceFileAtomicallyRemovesItsOwnStaleTemporaries) {
+  TempFolder folder;
+  const auto age = [&](const std::string& name, std::chrono::seconds howOld) {
+    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - howOld);
+  };
+  const std::vector<std::string> kept = {
+      ".quillo.ini.saving-Fresh1",    // young: another process may be writing it
+      ".quillo.ini.saving-abc",       // not six characters
+      ".quillo.ini.saving-abc-12",    // not letters and digits
+      ".quillo.ini.saving-Folder",    // not a regular file
+      ".other.ini.saving-aB3dE6",     // another file's
+      "quillo.ini.saving-aB3dE6",     // no leading dot
+      ".quillo.ini.aB3dE6",           // no "saving-"
+  };
+  for (const std::string& name : kept) {
+    if (name.ends_with("Folder")) {
+      ASSERT_TRUE(fs::create_directory(folder / name));
+    } else {
+      WriteFile(folder / name, "not ours to remove");
+    }
+    if (!name.ends_with("Fresh1")) age(name, kStaleTemporaryAge + std::chrono::hours(1));
+  }
+  age(kept[0], kStaleTemporaryAge - std::chrono::minutes(1));
+  for (const char* stale : {".quillo.ini.saving-aB3dE6", ".quillo.ini.saving-ZZ9zz0"}) {
+    WriteFile(folder / stale, "[SalesTax]\nRate=1");  // torn by a kill
+    age(stale, kStaleTemporaryAge + std::chrono::seconds(1));
+  }
+
+  ASSERT_TRUE(ReplaceFileAtomically(folder / "quillo.ini", "new\n"));
+  std::vector<std::string> expected = kept;
+  expected.push_back("quillo.ini");
+  std::vector<std::string> names = folder.Names();
+  std::sort(expected.begin(), expected.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, expected);
 }
 
 TEST(IniFileTest, ReplaceFileAtomicallyWritesNewFilesPrivately) {
