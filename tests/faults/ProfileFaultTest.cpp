@@ -1,0 +1,401 @@
+// The profile under faults, each on a real file written by the calculator
+// window's own code in a process of its own (profile_closer): killed while
+// saving, a read-only folder, a huge or garbage profile, two instances.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "IniFile.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillo::IniFile;
+
+constexpr char kProfileName[] = "QUILLO.INI";
+// Temporary files of a save are named after the profile with a dot before.
+constexpr char kTemporaryPrefix[] = ".QUILLO.INI.";
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string name = (fs::temp_directory_path() / "quillo-faults-XXXXXX").string();
+    path_ = mkdtemp(name.data()) ? fs::path(name) : fs::path();
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteFile(const std::string& path, std::string_view contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> Temporaries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const std::string& name : Names(folder)) {
+    if (name.starts_with(kTemporaryPrefix)) names.push_back(name);
+  }
+  return names;
+}
+
+// A profile as a user's would grow: the program's two keys among sections
+// and comments of others. Some 900 KB, just below the size the program
+// reads, so that a save takes milliseconds, a window a kill can hit.
+std::string Profile(std::string_view left, std::string_view rate, int foreignSections = 9000) {
+  std::string text;
+  for (int i = 0; i < foreignSections; ++i) {
+    if (i == foreignSections * 4 / 9) text += "[Position]\nLeft=" + std::string(left) + "\n";
+    if (i == foreignSections * 6 / 9) text += "[SalesTax]\r\nRate=" + std::string(rate) + "\r\n";
+    const std::string n = std::to_string(i);
+    text += "[Foreign " + n + "]\n; kept by hand " + n + "\nKey" + n + "=value " + n +
+            " xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n";
+  }
+  return text;
+}
+
+// Both of the program's sections are there, with these values.
+void ExpectKeys(const std::string& text, const std::string& left, const std::string& rate) {
+  const IniFile profile = IniFile::Parse(text);
+  EXPECT_EQ(profile.Get("Position", "Left"), left);
+  EXPECT_EQ(profile.Get("SalesTax", "Rate"), rate);
+}
+
+// A profile_closer process: the calculator window on a profile, driven
+// through its stdin and stdout.
+class Closer {
+ public:
+  // Runs profile_closer on profile; prefix goes before it on the command
+  // line (a program that runs the rest of its arguments).
+  explicit Closer(const std::string& profile, std::vector<std::string> prefix = {}) {
+    static const TempFolder runtime;  // Qt wants a private one (0700) when run as root
+    std::vector<std::string> arguments = std::move(prefix);
+    arguments.push_back(PROFILE_CLOSER);
+    arguments.push_back(profile);
+    std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen",
+                                            "XDG_RUNTIME_DIR=" + runtime.path().string()};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      const std::string_view text = *variable;
+      if (!text.starts_with("QT_QPA_PLATFORM=") && !text.starts_with("XDG_RUNTIME_DIR=") &&
+          !text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=")) {
+        environment.emplace_back(text);
+      }
+    }
+
+    int toChild[2];
+    int fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<char*> envp = Pointers(environment);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    input_ = toChild[1];
+    output_ = fromChild[0];
+  }
+  ~Closer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      Wait();
+    }
+    close(input_);
+    close(output_);
+  }
+
+  // The next line the process printed, or "" after 20 s or at its end.
+  std::string ReadLine() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+      if (const auto end = buffer_.find('\n'); end != std::string::npos) {
+        std::string line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return line;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd readable{output_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return {};
+      char chunk[256];
+      const ssize_t got = read(output_, chunk, sizeof chunk);
+      if (got <= 0) return {};
+      buffer_.append(chunk, static_cast<std::size_t>(got));
+    }
+  }
+
+  void Send(std::string_view commands) {
+    while (!commands.empty()) {
+      const ssize_t written = write(input_, commands.data(), commands.size());
+      if (written <= 0) return;
+      commands.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+  void Kill() { kill(pid_, SIGKILL); }
+
+  // The wait status of the ended process.
+  int Wait() {
+    int status = -1;
+    if (pid_ > 0) waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
+  // Sends the commands, then expects the closing report and a clean exit.
+  ::testing::AssertionResult CloseWith(const std::string& commands) {
+    Send(commands + "close\n");
+    const std::string report = ReadLine();
+    const int status = Wait();
+    if (report != "closed beeps=0 boxes=0") return ::testing::AssertionFailure() << "report: '" << report << "'";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      return ::testing::AssertionFailure() << "wait status " << status;
+    return ::testing::AssertionSuccess();
+  }
+
+ private:
+  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string buffer_;
+};
+
+// The number after "name=" in a report line such as "created left=447 ...".
+std::string Field(const std::string& line, const std::string& name) {
+  const auto start = line.find(" " + name + "=");
+  if (start == std::string::npos) return "<none>";
+  const auto from = start + name.size() + 2;
+  return line.substr(from, line.find(' ', from) - from);
+}
+
+// Waits up to 5 s for a write to begin in the folder that the inotify
+// descriptor fd watches: a file created or changed.
+bool WaitForWriteToBegin(int fd) {
+  alignas(inotify_event) char events[4096];
+  pollfd readable{fd, POLLIN, 0};
+  return poll(&readable, 1, 5000) > 0 && read(fd, events, sizeof events) > 0;
+}
+
+TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
+  TempFolder folder;
+  const std::string path = folder / kProfileName;
+  const std::string before = Profile("447", "1.00");
+  const std::string saved[] = {Profile("447", "2.25"), Profile("447", "3.5")};
+  WriteFile(path, before);
+
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, folder.path().c_str(), IN_CREATE | IN_MODIFY), 0);
+
+  // Half the kills come at a random moment of the save loop, half a random
+  // few microseconds after a save began to write, inside the write. Seeded, so that a failure can be run again.
+  std::mt19937 random(20240611);
+  constexpr int kKills = 100;
+  int killsLeavingATemporary = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    const std::size_t temporariesBefore = Temporaries(folder.path()).size();
+    Closer closer(path);
+    ASSERT_TRUE(closer.ReadLine().starts_with("created "));
+    char drained[4096];
+    while (read(watch, drained, sizeof drained) > 0) {
+    }
+    closer.Send("loop 2.25 3.5\n");
+    ASSERT_EQ(closer.ReadLine(), "looping");
+    if (kill % 2 == 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
+    } else {
+      ASSERT_TRUE(WaitForWriteToBegin(watch));
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 2500)(random)));
+    }
+    closer.Kill();
+    closer.Wait();
+
+    const std::string after = ReadFile(path);
+    ASSERT_TRUE(after == before || after == saved[0] || after == saved[1])
+        << "torn profile of " << after.size() << " bytes";
+    ExpectKeys(after, "447", after == before ? "1.00" : after == saved[0] ? "2.25" : "3.5");
+    if (Temporaries(folder.path()).size() > temporariesBefore) ++killsLeavingATemporary;
+  }
+  close(watch);
+  // Some kills hit a save between creating its temporary file and renaming
+  // it over the profile, so the moments tested include the dangerous ones.
+  EXPECT_GT(killsLeavingATemporary, 0);
+  RecordProperty("kills_leaving_a_temporary", killsLeavingATemporary);
+
+  // Those temporaries are the next save's to remove once they are old
+  // enough that no save still writes them; a fresh one may be another
+  // instance's save in progress and stays.
+  const std::vector<std::string> leftovers = Temporaries(folder.path());
+  ASSERT_EQ(leftovers.size(), static_cast<std::size_t>(killsLeavingATemporary));
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const std::string& name : leftovers) fs::last_write_time(folder.path() / name, longAgo);
+  WriteFile(folder / ".QUILLO.INI.saving-fresh1", "a save in progress");
+  Closer closer(path);
+  ASSERT_TRUE(closer.ReadLine().starts_with("created "));
+  EXPECT_TRUE(closer.CloseWith("rate 4.75\n"));
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{".QUILLO.INI.saving-fresh1", kProfileName}));
+  EXPECT_EQ(ReadFile(path), Profile("447", "4.75"));
+}
+
+// A folder the process cannot write to: read-only for root too, which
+// ignores permission bits, by a read-only bind mount in a mount namespace of
+// its own.
+std::vector<std::string> ReadOnlyPrefix(const fs::path& folder) {
+  if (geteuid() != 0) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    return {};
+  }
+  return {"unshare", "--mount", "--propagation", "private", "sh", "-c",
+          "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"", "sh",
+          folder.string()};
+}
+
+TEST(ProfileFaultTest, ReadOnlyFolderKeepsTheProfileAndReportsNothing) {
+  for (const bool hasProfile : {true, false}) {
+    SCOPED_TRACE(hasProfile ? "profile there" : "no profile yet");
+    TempFolder folder;
+    const std::string path = folder / kProfileName;
+    const std::string before = "; mine\n[Position]\nLeft=300\n[SalesTax]\nRate=6.5\n[Other]\nKeep=me\n";
+    if (hasProfile) WriteFile(path, before);
+    const std::vector<std::string> names = Names(folder.path());
+
+    Closer closer(path, ReadOnlyPrefix(folder.path()));
+    const std::string created = closer.ReadLine();
+    ASSERT_TRUE(created.starts_with("created ")) << "'" << created << "'";
+    EXPECT_EQ(Field(created, "rate"), hasProfile ? "6.5" : "0.00");
+    EXPECT_TRUE(closer.CloseWith("rate 9.5\nmove 200\n"));
+
+    EXPECT_EQ(Names(folder.path()), names);
+    if (hasProfile) {
+      EXPECT_EQ(ReadFile(path), before);
+    }
+  }
+}
+
+TEST(ProfileFaultTest, HugeProfileIsNeitherReadNorReplaced) {
+  TempFolder folder;
+  const std::string path = folder / kProfileName;
+  std::string huge(100u << 20, '\0');
+  std::mt19937_64 random(7);
+  for (std::size_t i = 0; i + 8 <= huge.size(); i += 8) {
+    const auto bits = random();
+    std::memcpy(&huge[i], &bits, 8);
+  }
+  std::memcpy(&huge[huge.size() / 2], "\n[SalesTax]\nRate=1.5\n", 21);  // not to be read either
+  WriteFile(path, huge);
+
+  Closer closer(path);
+  const std::string created = closer.ReadLine();
+  EXPECT_EQ(Field(created, "left"), "447");
+  EXPECT_EQ(Field(created, "rate"), "0.00");
+  // Start-up reads a few hundred kilobytes of its own (fonts and the like),
+  // far from the profile's 100 MB.
+  EXPECT_LT(std::stoll(Field(created, "read")), 10ll << 20);
+  EXPECT_TRUE(closer.CloseWith("rate 6.5\n"));
+
+  // It is no profile of this program, and what the program did not read it
+  // cannot keep: the file stays as it was, the values go unsaved.
+  EXPECT_TRUE(ReadFile(path) == huge);
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
+}
+
+TEST(ProfileFaultTest, GarbageProfileGivesDefaultsAndKeepsItsBytes) {
+  TempFolder folder;
+  const std::string path = folder / kProfileName;
+  std::string garbage(256 * 1024, '\0');
+  std::mt19937 random(42);
+  for (char& c : garbage) c = static_cast<char>(random());
+  WriteFile(path, garbage);
+
+  Closer closer(path);
+  const std::string created = closer.ReadLine();
+  EXPECT_EQ(Field(created, "left"), "447");
+  EXPECT_EQ(Field(created, "rate"), "0.00");
+  EXPECT_TRUE(closer.CloseWith("rate 6.5\n"));
+
+  // Every byte stays; the two keys' lines come after them, and nothing else.
+  const std::string after = ReadFile(path);
+  ASSERT_GT(after.size(), garbage.size());
+  EXPECT_TRUE(after.compare(0, garbage.size(), garbage) == 0);
+  const std::string added = after.substr(garbage.size());
+  EXPECT_LE(added.size(), std::string("\r\n\r\n[Position]\r\nLeft=447\r\n\r\n[SalesTax]\r\nRate=6.5\r\n").size())
+      << added;
+  ExpectKeys(added, "447", "6.5");
+}
+
+TEST(ProfileFaultTest, TwoInstancesClosingOneAfterTheOtherLeaveTheLastOnesValues) {
+  for (const bool firstClosesLast : {false, true}) {
+    SCOPED_TRACE(firstClosesLast ? "first started closes last" : "last started closes last");
+    TempFolder folder;
+    const std::string path = folder / kProfileName;
+    WriteFile(path, Profile("447", "1.00", 30));
+
+    Closer first(path);
+    ASSERT_TRUE(first.ReadLine().starts_with("created "));
+    Closer second(path);
+    ASSERT_TRUE(second.ReadLine().starts_with("created "));
+    // An editor adds a section while both run.
+    WriteFile(path, ReadFile(path) + "[Added]\nBy=editor\n");
+
+    Closer& closesFirst = firstClosesLast ? second : first;
+    Closer& closesLast = firstClosesLast ? first : second;
+    ASSERT_TRUE(closesFirst.CloseWith("move 300\nrate 2.5\n"));
+    ASSERT_TRUE(closesLast.CloseWith("move 200\nrate 3.75\n"));
+
+    EXPECT_EQ(ReadFile(path), Profile("200", "3.75", 30) + "[Added]\nBy=editor\n");
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
+  }
+}
+
+}  // namespace
