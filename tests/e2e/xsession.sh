@@ -1,0 +1,61 @@
+# Sourced by the end-to-end tests: a scratch folder, a private X server
+# (Xvfb) with a window manager (openbox), and the helpers to use them.
+# Sets work (removed at exit with everything in it), HOME, XDG_CONFIG_HOME
+# ($work/config), XDG_RUNTIME_DIR and DISPLAY; the programs a test starts in
+# the background go into pids and are stopped at exit, newest first.
+
+work=$(mktemp -d)
+pids=()
+
+# Stops what the test started, newest first, by process id.
+stop() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    echo "--- $log" >&2
+    cat "$log" >&2
+  done
+  exit 1
+}
+
+# Runs a command every 0.1 s until it succeeds, for at most $1 seconds.
+wait_for() {
+  local tries=$(($1 * 10))
+  shift
+  until "$@"; do
+    ((--tries > 0)) || return 1
+    sleep 0.1
+  done
+}
+
+mkdir -p "$work/home" "$work/config/quillo" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QUILLO_INTL QUILLO_EDITOR
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "openbox did not start"
+
+# The id of the calculator window, once it is shown.
+calculator_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^Quillo$' | head -n 1
+}
+
+# Whether process $1 has ended (it may be a zombie until waited for).
+exited() { [[ ! -e /proc/$1 ]] || [[ $(cut -d ' ' -f 3 "/proc/$1/stat") == Z ]]; }
