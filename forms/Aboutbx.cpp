@@ -49,23 +49,29 @@ TAboutBox::TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWi
   ui_->setupUi(this);
   // The box opens where it was designed, not centred over its parent.
   move(property("designedPosition").toPoint());
-  // The check-mark picture comes from the style: a .ui file cannot name it.
-  ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   FormCreate();
 }
 
 TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::FormCreate() {
+  const auto rows = quillo::ReadSystemRows(*source_);
+  ui_->Label5->setText(QString::fromStdString(rows.os));
+  ui_->Label6->setText(QString::fromStdString(rows.kernel));
+  ui_->Label7->setText(QString::fromStdString(rows.mode));
+  ui_->Label11->setText(QString::fromStdString(rows.coprocessor));
+}
+
+// Measuring texts loads fonts and the style's picture comes from the icon
+// theme: work the first showing does, so that start-up need not wait for it.
+void TAboutBox::FinishLooks() {
+  // The check-mark picture comes from the style: a .ui file cannot name it.
+  ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   const QRect room = ui_->Panel1->contentsRect();
   for (QLabel* label : ui_->Panel1->findChildren<QLabel*>()) {
     if (label != ui_->ProgramIcon) FitToText(label, room);
   }
-  const auto rows = quillo::ReadSystemRows(*source_);
-  ShowRow(ui_->Label5, rows.os, room);
-  ShowRow(ui_->Label6, rows.kernel, room);
-  ShowRow(ui_->Label7, rows.mode, room);
-  ShowRow(ui_->Label11, rows.coprocessor, room);
+  looksFinished_ = true;
 }
 
 void TAboutBox::FormActivate() {
@@ -76,6 +82,7 @@ void TAboutBox::FormActivate() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  if (!looksFinished_) FinishLooks();
   FormActivate();
   ui_->OKButton->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);

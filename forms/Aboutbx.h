@@ -29,7 +29,9 @@ class TAboutBox : public QDialog {
  private:
   void FormCreate();
   void FormActivate();
+  void FinishLooks();
 
   std::unique_ptr<Ui::AboutBox> ui_;
   std::unique_ptr<const quillo::SystemInfoSource> source_;
+  bool looksFinished_ = false;
 };

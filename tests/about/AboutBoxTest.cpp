@@ -78,6 +78,21 @@ class AboutBoxTest : public QObject {
     QCOMPARE(second.rows.mid(4), (QStringList{"200 KB Free", "20% Free"}));
   }
 
+  // The box is created at start-up and first shown much later: what the
+  // system rows show is what the system was then.
+  void systemRowsAreThoseOfCreation() {
+    auto source = std::make_unique<FakeSource>();
+    FakeSource* system = source.get();
+    TAboutBox box(std::move(source));
+    system->osRelease = "PRETTY_NAME=\"Upgraded Linux 13\"\n";
+    system->kernelRelease = "7.0.0";
+    system->wordBits = 32;
+    system->cpuInfo = "flags\t\t: vme de\n";
+    const Showing showing = ShowAndPressEnter(box);
+    QCOMPARE(showing.rows.mid(0, 4),
+             (QStringList{"Debian GNU/Linux 12 (bookworm)", "Linux 6.1", "64-bit Mode", "Present"}));
+  }
+
   void garbageGivesPlaceholders() {
     auto source = std::make_unique<FakeSource>();
     source->osRelease = "\xff\xfe\x00garbage";
