@@ -58,4 +58,8 @@ calculator_window() {
 }
 
 # Whether process $1 has ended (it may be a zombie until waited for).
-exited() { [[ ! -e /proc/$1 ]] || [[ $(cut -d ' ' -f 3 "/proc/$1/stat") == Z ]]; }
+exited() {
+  local state
+  state=$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null) || return 0
+  [[ $state == Z ]]
+}
