@@ -77,6 +77,8 @@ void TCalendarForm::Calendar1Change() {
       QString::fromStdString(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
   ui->Panel2->setText(QString::number(date.year));
   ui->Panel3->setText(QString::fromStdString(dateText_));
+  // A screen reader on the grid hears which day the arrow keys reached.
+  ui->Calendar1->setAccessibleDescription(ui->Panel3->text());
 }
 
 void TCalendarForm::SpinButton1UpClick() { ui->Calendar1->NextMonth(); }
