@@ -22,12 +22,7 @@ main=$(calculator_window) || fail "no Quillo window"
 read_bytes=$(sed -n 's/^rchar: //p' "/proc/$quillo/io")
 ((read_bytes < 10 * 1024 * 1024)) || fail "read $read_bytes bytes while starting"
 
-xdotool windowactivate --sync "$main"
-xdotool key alt+F4
-wait_for 10 exited "$quillo" || fail "the program did not end when its window closed"
-status=0
-wait "$quillo" || status=$?
-[[ $status == 0 ]] || fail "exit code $status"
+close_and_expect_clean_exit "$main" "$quillo"
 
 [[ $(sha256sum <"$profile") == "$before" ]] || fail "the profile changed"
 [[ $(ls -A "$work/config/quillo") == QUILLO.INI ]] || fail "left in the folder: $(ls -A "$work/config/quillo")"

@@ -41,9 +41,7 @@ wait_for 10 test -s "$work/editor.runs" || fail "the View Readme.txt command sta
 # Time for anything else the command might have started.
 sleep 0.5
 
-xdotool windowactivate --sync "$main"
-xdotool key alt+F4
-wait_for 10 exited "$quillo" || fail "the program did not end when its window closed"
+close_and_expect_clean_exit "$main" "$quillo"
 
 runs=$(wc -l <"$work/editor.runs")
 [[ $runs == 1 ]] || fail "the editor ran $runs times"

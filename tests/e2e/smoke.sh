@@ -46,12 +46,7 @@ wait_for 10 calendar_hidden || fail "the calendar window did not close"
 sleep 0.3
 kill -0 "$quillo" 2>/dev/null || fail "closing the calendar window ended the program"
 
-xdotool windowactivate --sync "$main"
-xdotool key alt+F4
-wait_for 10 exited "$quillo" || fail "the program did not end when its window closed"
-status=0
-wait "$quillo" || status=$?
-[[ $status == 0 ]] || fail "exit code $status"
+close_and_expect_clean_exit "$main" "$quillo"
 
 for line in '; kept by hand' '[Other]' 'Keep=me' '[Position]' 'Left=300' '[SalesTax]' 'Rate=6.5'; do
   grep -qxF -- "$line" "$profile" || fail "profile lacks '$line':$(printf '\n'; cat "$profile")"

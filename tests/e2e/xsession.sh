@@ -63,3 +63,14 @@ exited() {
   state=$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null) || return 0
   [[ $state == Z ]]
 }
+
+# Closes window $1 of program $2 as a user would (Alt+F4 through the window
+# manager) and fails unless the program then ends with exit code 0.
+close_and_expect_clean_exit() {
+  local status=0
+  xdotool windowactivate --sync "$1"
+  xdotool key alt+F4
+  wait_for 10 exited "$2" || fail "the program did not end when its window closed"
+  wait "$2" || status=$?
+  [[ $status == 0 ]] || fail "exit code $status"
+}
