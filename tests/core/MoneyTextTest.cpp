@@ -11,17 +11,12 @@
 #include <string>
 
 #include "DecimalDigits.h"
+#include "DollarSettings.h"
 #include "Errors.h"
 #include "ExtendedBits.h"
 
 namespace quillo {
 namespace {
-
-RegionalSettings UsSettings() {
-  RegionalSettings settings;
-  settings.sCurrency = "$";
-  return settings;
-}
 
 struct MoneyCase {
   long double value;
@@ -52,7 +47,7 @@ TEST(MoneyText, RoundsToEighteenDigitsThenHalfUpAtTheCents) {
       {1e-19L, "$0.00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MoneyText(c.value, UsSettings()), c.expected) << c.expected;
+    EXPECT_EQ(MoneyText(c.value, DollarSettings()), c.expected) << c.expected;
   }
 }
 
@@ -67,9 +62,9 @@ TEST(MoneyText, WritesTenToThe18AndMoreInTheGeneralForm) {
       {LDBL_MAX, "1.18973149535723177E4932"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MoneyText(c.value, UsSettings()), c.expected) << c.expected;
+    EXPECT_EQ(MoneyText(c.value, DollarSettings()), c.expected) << c.expected;
   }
-  RegionalSettings comma = UsSettings();
+  RegionalSettings comma = DollarSettings();
   comma.sDecimal = ",";
   EXPECT_EQ(MoneyText(1.5e25L, comma), "1,5E25");
 }
@@ -116,7 +111,7 @@ TEST(MoneyText, WritesIcurrDigitsDecimalsUpToEighteen) {
       {18, 1e-18L, "$0.000000000000000001"},
   };
   for (const auto& c : cases) {
-    RegionalSettings settings = UsSettings();
+    RegionalSettings settings = DollarSettings();
     settings.iCurrDigits = c.currDigits;
     EXPECT_EQ(MoneyText(c.value, settings), c.expected) << c.expected;
   }
@@ -139,8 +134,8 @@ TEST(MoneyText, FailsForInfinityAndNaN) {
   for (const long double value :
        {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
         std::numeric_limits<long double>::quiet_NaN()}) {
-    EXPECT_THROW(MoneyText(value, UsSettings()), EOverflow);
-    EXPECT_THROW(ShownMoneyValue(value, UsSettings()), EOverflow);
+    EXPECT_THROW(MoneyText(value, DollarSettings()), EOverflow);
+    EXPECT_THROW(ShownMoneyValue(value, DollarSettings()), EOverflow);
   }
 }
 
@@ -159,12 +154,12 @@ TEST(ShownMoneyValue, IsTheNearestValueToTheShownText) {
       {1060.004L, "1060"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(BitsOf(ShownMoneyValue(c.value, UsSettings())),
+    EXPECT_EQ(BitsOf(ShownMoneyValue(c.value, DollarSettings())),
               BitsOf(std::strtold(c.shown, nullptr)))
         << c.shown;
   }
-  EXPECT_EQ(BitsOf(ShownMoneyValue(-0.001L, UsSettings())), BitsOf(0.0L));
-  RegionalSettings whole = UsSettings();
+  EXPECT_EQ(BitsOf(ShownMoneyValue(-0.001L, DollarSettings())), BitsOf(0.0L));
+  RegionalSettings whole = DollarSettings();
   whole.iCurrDigits = 0;
   EXPECT_EQ(ShownMoneyValue(2.5L, whole), 3.0L);
 }
@@ -257,7 +252,7 @@ TEST(NearestDecimalDigits, MatchesAnExactConversion) {
 TEST(ShownMoneyValue, ShowsTheSameTextAgain) {
   std::mt19937_64 random(20010911);
   for (const int currDigits : {2, 18}) {
-    RegionalSettings settings = UsSettings();
+    RegionalSettings settings = DollarSettings();
     settings.iCurrDigits = currDigits;
     for (int n = 0; n < 10000; ++n) {
       long double value = RandomMagnitude(random, FrequentKind(n));

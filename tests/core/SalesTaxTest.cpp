@@ -9,18 +9,13 @@
 #include <random>
 #include <string>
 
+#include "DollarSettings.h"
 #include "Errors.h"
 #include "ExtendedBits.h"
 #include "ExtendedConstants.h"
 
 namespace quillo {
 namespace {
-
-RegionalSettings UsSettings() {
-  RegionalSettings settings;
-  settings.sCurrency = "$";
-  return settings;
-}
 
 TEST(ExtendedArithmetic, RoundsToNearestWithA64BitSignificand) {
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
@@ -63,7 +58,7 @@ TEST(ComputeTaxAndTotal, GivesTheShownTaxAndTheAmountPlusIt) {
       {std::string(63, '0') + "5", "0", "$0.00", "$5.00"},
   };
   for (const auto& c : cases) {
-    const TaxAndTotal result = ComputeTaxAndTotal(c.amount, c.rate, UsSettings());
+    const TaxAndTotal result = ComputeTaxAndTotal(c.amount, c.rate, DollarSettings());
     EXPECT_EQ(result.tax, c.tax) << c.amount << " @ " << c.rate;
     EXPECT_EQ(result.total, c.total) << c.amount << " @ " << c.rate;
   }
@@ -105,7 +100,7 @@ TEST(ComputeTaxAndTotal, FailsOnTheAmountBeforeReadingTheRate) {
   };
   for (const auto& c : cases) {
     try {
-      ComputeTaxAndTotal(c.amount, c.rate, UsSettings());
+      ComputeTaxAndTotal(c.amount, c.rate, DollarSettings());
       ADD_FAILURE() << c.amount << " @ " << c.rate << " did not fail";
     } catch (const Exception& error) {
       EXPECT_EQ(error.what(), c.message) << c.amount << " @ " << c.rate;
@@ -162,7 +157,7 @@ TEST(ComputeTaxAndTotal, AgreesWithExactCentArithmetic) {
     const std::string amountText = DecimalText(amountCents, 2);
     const std::string rateText = DecimalText(rateThousandths, 3);
 
-    const TaxAndTotal result = ComputeTaxAndTotal(amountText, rateText, UsSettings());
+    const TaxAndTotal result = ComputeTaxAndTotal(amountText, rateText, DollarSettings());
     const std::int64_t shownTax = CentsOf(result.tax);
     ASSERT_EQ(result.total, CentsText(amountCents + shownTax)) << amountText << " @ " << rateText;
 
