@@ -8,11 +8,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QValidator>
 #include <QWindow>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "Beep.h"
 #include "IniFile.h"
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
@@ -32,6 +35,23 @@ constexpr const char* kPositionSection = "Position";
 constexpr const char* kLeftKey = "Left";
 constexpr const char* kSalesTaxSection = "SalesTax";
 constexpr const char* kRateKey = "Rate";
+
+// The longest text an entry box takes, in UTF-16 units. At up to 3 UTF-8
+// bytes a unit, a rate this long fills at most half of the largest profile
+// that is read back.
+constexpr int kLongestEntryText = 150'000;
+static_assert(3 * std::size_t{kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
+
+// Refuses an edit that would make the text longer than kLongestEntryText:
+// the box keeps the text it had. Cutting a paste to fit instead could turn
+// it into another number ("1", many spaces, "x" would read as 1).
+class EntryLengthValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int&) const override {
+    return text.size() <= kLongestEntryText ? Acceptable : Invalid;
+  }
+};
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -59,8 +79,13 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
   ui->setupUi(this);
-  ui->Edit1->installEventFilter(this);
-  ui->Edit2->installEventFilter(this);
+  for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
+    box->installEventFilter(this);
+    // Qt's own limit would cut a long paste; the validator refuses it whole.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setValidator(new EntryLengthValidator(box));
+    connect(box, &QLineEdit::inputRejected, this, [] { quillo::Beep(); });
+  }
 
   // Leaving the Amount box means the focus went to another control of this
   // window: not to a menu, and not to another window on deactivation.
@@ -176,6 +201,25 @@ bool TForm1::Edit1KeyPress(const QKeyEvent* event) {
   }
   focusNextChild();
   return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // The boxes pass these keys on to the window.
+  const bool menuKey = event->key() == Qt::Key_Menu ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (!menuKey) {
+    return QWidget::keyPressEvent(event);
+  }
+  PopupMenuAtFocus();
+}
+
+void TForm1::PopupMenuAtFocus() {
+  // Below the focused box, which stays readable, or at the window's centre.
+  // Like a right press, opening the menu moves no focus to another box.
+  const QWidget* box = focusWidget();
+  const QPoint at =
+      box != nullptr ? box->mapToGlobal(QPoint(0, box->height())) : mapToGlobal(rect().center());
+  ui->PopupMenu1->popup(at);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -50,6 +50,7 @@ class TForm1 : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -60,6 +61,7 @@ class TForm1 : public QWidget {
   bool Edit1KeyPress(const QKeyEvent* event);
 
   void Recalculate();
+  void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
   int StoredLeft(const quillo::IniFile& profile) const;
   // Runs handler from a signal, reporting what it raises.

@@ -2,6 +2,7 @@
 // pop-up menu and its commands.
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -220,6 +221,105 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Text("Edit4"), total);
   }
 
+  // Digits of other scripts, right-to-left letters, marks and joiners are
+  // no number: each text fails as a whole, whether typed into Amount or
+  // pasted into Tax Rate, and the results stay. The error box's line reads
+  // left to right as a sentence: behind a LEFT-TO-RIGHT MARK where the
+  // message would start right to left, and without direction controls,
+  // which would turn the words after the quoted text round.
+  void foreignTextIsRejectedAsTyped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* name, const QString& text, const QString& shown) {
+      QTest::newRow(name) << text << shown + " is not a valid floating point value.";
+    };
+    row("Arabic-Indic digits", "\u0661\u0662\u0663", "'\u0661\u0662\u0663'");
+    row("Arabic decimal separator", "1\u066B5", "'1\u066B5'");
+    row("full-width digits", "\uFF11\uFF12\uFF13", "'\uFF11\uFF12\uFF13'");
+    row("Devanagari digits", "\u0967\u0968", "'\u0967\u0968'");
+    row("Hebrew", "\u05E9\u05DC\u05D5\u05DD", "\u200E'\u05E9\u05DC\u05D5\u05DD'");
+    row("Arabic letters then digits", "\u0645\u0631 12", "\u200E'\u0645\u0631 12'");
+    row("right-to-left mark before digits", "\u200F12", "\u200E'\u200F12'");
+    row("digits then right-to-left override", "12\u202E", "'12'");
+    row("digits in a right-to-left isolate", "\u206712\u2069", "'12'");
+    row("combining acute on a digit", "1\u0301", "'1\u0301'");
+    row("combining mark alone", "\u0301", "'\u0301'");
+    row("zero-width space inside", "1\u200B2", "'1\u200B2'");
+    row("no-break space after", "12\u00A0", "'12\u00A0'");
+    row("superscript two", "\u00B2", "'\u00B2'");
+    row("mathematical bold one (outside the BMP)", QString::fromUcs4(U"\U0001D7CF"),
+        "'" + QString::fromUcs4(U"\U0001D7CF") + "'");
+  }
+  void foreignTextIsRejectedAsTyped() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    QTest::keyClicks(Box("Edit1"), "100");
+    QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+    QCOMPARE(Text("Edit3"), QString("$8.25"));
+
+    Box("Edit1")->setFocus(Qt::TabFocusReason);
+    Box("Edit1")->selectAll();
+    Type(Box("Edit1"), text);
+    QCOMPARE(Text("Edit1"), text);
+    QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+    QCOMPARE(answerer_->boxes.size(), 1);
+    QCOMPARE(answerer_->boxes.last().text, shown);
+
+    Box("Edit1")->setText("100");
+    Paste(Box("Edit2"), text);
+    QCOMPARE(Text("Edit2"), text);
+    QCOMPARE(answerer_->boxes.size(), 2);
+    QCOMPARE(answerer_->boxes.last().text, shown);
+    QCOMPARE(Text("Edit3"), QString("$8.25"));
+    QCOMPARE(Text("Edit4"), QString("$108.25"));
+  }
+
+  // A paste is taken whole, even far beyond Qt's own limit of 32767
+  // characters: cut there, these texts would read as the number 1.
+  void longPasteIsTakenWholeAndItsErrorFitsTheScreen_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Amount") << "Edit1";
+    QTest::newRow("Tax Rate") << "Edit2";
+  }
+  void longPasteIsTakenWholeAndItsErrorFitsTheScreen() {
+    QFETCH(QString, box);
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    const QString pasted = "1" + QString(99'998, ' ') + "x";
+
+    Paste(Box(box), pasted);
+    QCOMPARE(Text(box), pasted);
+    if (box == "Edit1") QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+
+    QCOMPARE(answerer_->boxes.size(), 1);
+    const ShownBox& shown = answerer_->boxes.first();
+    QVERIFY(shown.text.startsWith("'1 "));
+    QVERIFY(shown.text.contains(QChar(0x2026)));  // the middle left out
+    QVERIFY(shown.text.endsWith(" x' is not a valid floating point value."));
+    QVERIFY(shown.screen.contains(shown.geometry));
+    QCOMPARE(Text("Edit3"), QString("$0.00"));
+    QCOMPARE(beeps_, 0);
+  }
+
+  // Longer than the boxes take: refused whole with a beep, never cut.
+  void overlongPasteIsRefusedWhole() {
+    QVERIFY(ShowCalculator());
+    Box("Edit2")->setText("8.25");
+    Paste(Box("Edit2"), QString(150'001, '1'));
+    QCOMPARE(Text("Edit2"), QString("8.25"));
+    QCOMPARE(beeps_, 1);
+    QVERIFY(answerer_->boxes.isEmpty());
+
+    Paste(Box("Edit2"), QString(150'000, '1'));
+    QCOMPARE(Text("Edit2").size(), 150'000);
+    QTest::keyClick(Box("Edit2"), Qt::Key_End);
+    QTest::keyClick(Box("Edit2"), Qt::Key_1);
+    QCOMPARE(Text("Edit2").size(), 150'000);
+    QCOMPARE(beeps_, 2);
+  }
+
   void storedRateAtStart_data() {
     QTest::addColumn<QByteArray>("profile");
     QTest::addColumn<QString>("rate");
@@ -235,6 +335,19 @@ class CalculatorWindowTest : public QObject {
                                     << "'abc' is not a valid floating point value.";
     QTest::newRow("rate not UTF-8") << QByteArray("[SalesTax]\nRate=6\xff\n") << QString("6\uFFFD")
                                     << "0.00" << QString("'6\uFFFD' is not a valid floating point value.");
+    // Each byte of a malformed sequence becomes U+FFFD, which is no digit:
+    // no sequence can read as the digit it encodes too long, or at all.
+    QTest::newRow("rate an overlong 5") << QByteArray("[SalesTax]\nRate=\xC0\xB5\n") << QString("\uFFFD\uFFFD")
+                                        << "0.00" << QString("'\uFFFD\uFFFD' is not a valid floating point value.");
+    QTest::newRow("rate an encoded surrogate")
+        << QByteArray("[SalesTax]\nRate=1\xED\xA0\x80\n") << QString("1\uFFFD\uFFFD\uFFFD") << "0.00"
+        << QString("'1\uFFFD\uFFFD\uFFFD' is not a valid floating point value.");
+    QTest::newRow("rate cut inside a character") << QByteArray("[SalesTax]\nRate=6\xE2\x82\n")
+                                                 << QString("6\uFFFD\uFFFD") << "0.00"
+                                                 << QString("'6\uFFFD\uFFFD' is not a valid floating point value.");
+    QTest::newRow("rate in Arabic-Indic digits") << QByteArray("[SalesTax]\nRate=\xD9\xA6\xD9\xAB\xD9\xA5\n")
+                                                 << QString("\u0666\u066B\u0665") << "0.00"
+                                                 << QString("'\u0666\u066B\u0665' is not a valid floating point value.");
   }
   void storedRateAtStart() {
     QFETCH(QByteArray, profile);
@@ -347,6 +460,74 @@ class CalculatorWindowTest : public QObject {
     // The press moved no focus: leaving the Amount box would have recalculated.
     QTRY_COMPARE(QApplication::focusWidget(), Box("Edit1"));
     QCOMPARE(Text("Edit3"), QString("$0.00"));
+  }
+
+  void menuOpensFromTheKeyboardBelowTheFocusedBox_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("box");
+    for (const char* key : {"Menu", "Shift+F10"}) {
+      for (const char* box : {"Edit1", "Edit2", "Edit4"}) {
+        QTest::addRow("%s in %s", key, box) << key << box;
+      }
+    }
+  }
+  void menuOpensFromTheKeyboardBelowTheFocusedBox() {
+    QFETCH(QString, key);
+    QFETCH(QString, box);
+    WriteProfile("[SalesTax]\nRate=8.25\n");
+    QVERIFY(ShowCalculator());
+    QTest::keyClicks(Box("Edit1"), "100");
+    Box(box)->setFocus(Qt::OtherFocusReason);
+    const QString tax = Text("Edit3");
+
+    PressMenuKey(Box(box), key);
+    QTRY_COMPARE(QApplication::activePopupWidget(), Menu());
+    QCOMPARE(Menu()->pos(), Box(box)->mapToGlobal(QPoint(0, Box(box)->height())));
+    QTest::keyClick(Menu(), Qt::Key_Escape);
+
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), Box(box));
+    QCOMPARE(Text("Edit3"), tax);  // leaving Amount for the menu is no move to another box
+    QVERIFY(!Action("StayonTop1")->isChecked());
+    QVERIFY(answerer_->boxes.isEmpty());
+  }
+
+  void keyboardMenuRunsTheChosenCommand() {
+    QVERIFY(ShowCalculator());
+    PressMenuKey(Box("Edit1"), "Menu");
+    QTRY_COMPARE(QApplication::activePopupWidget(), Menu());
+    QTest::keyClick(Menu(), Qt::Key_Down);
+    QTest::keyClick(Menu(), Qt::Key_Down);
+    QTest::keyClick(Menu(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(calendar_.isVisible());
+    QVERIFY(!Action("StayonTop1")->isChecked());
+    calendar_.hide();
+
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    PressMenuKey(Box("Edit1"), "Shift+F10");
+    QTRY_COMPARE(QApplication::activePopupWidget(), Menu());
+    QTest::keyClick(Menu(), Qt::Key_Down);
+    QTest::keyClick(Menu(), Qt::Key_Enter);
+    QTRY_VERIFY(Action("StayonTop1")->isChecked());
+    QVERIFY(IsTopMost(*form_));
+  }
+
+  void otherKeysOpenNoMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << int(Qt::ShiftModifier);
+  }
+  void otherKeysOpenNoMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(ShowCalculator());
+    QTest::keyClick(Box("Edit1"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
   void stayOnTopChangesOnlyTheStacking() {
@@ -473,6 +654,28 @@ class CalculatorWindowTest : public QObject {
   [[nodiscard]] bool RightPressOver(const QString& part) {
     QTest::mousePress(form_->windowHandle(), Qt::RightButton, {}, PointOver(part));
     return QTest::qWaitFor([this] { return Menu()->isVisible(); });
+  }
+
+  // Types text one character at a time, as a keyboard layout or an input
+  // method would (QTest::keyClicks takes Latin-1 only).
+  static void Type(QLineEdit* box, const QString& text) {
+    for (const char32_t character : text.toUcs4()) {
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                          Qt::NoModifier);
+    }
+  }
+
+  // Replaces the box's text with text through the clipboard, as Ctrl+V does.
+  static void Paste(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  static void PressMenuKey(QWidget* box, const QString& key) {
+    if (key == "Menu") QTest::keyClick(box, Qt::Key_Menu);
+    if (key == "Shift+F10") QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
   }
 
   void ReleaseRightButton(const QString& part) {
