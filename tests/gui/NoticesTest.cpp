@@ -39,21 +39,59 @@ class NoticesTest : public QObject {
 
   void errorBoxShowsMessageWithFullStop_data() {
     QTest::addColumn<QString>("message");
-    QTest::newRow("conversion") << "'' is not a valid floating point value";
-    QTest::newRow("markup stays text") << "'<b>1</b>' is not a valid floating point value";
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("conversion") << "'' is not a valid floating point value"
+                                << "'' is not a valid floating point value.";
+    QTest::newRow("markup stays text") << "'<b>1</b>' is not a valid floating point value"
+                                       << "'<b>1</b>' is not a valid floating point value.";
+    QTest::newRow("line breaks show as spaces")
+        << "'1\n2\r\n3\u20284' is not a valid floating point value"
+        << "'1 2  3 4' is not a valid floating point value.";
+    QTest::newRow("right-to-left start") << "\u05D0 is not a valid floating point value"
+                                         << "\u200E\u05D0 is not a valid floating point value.";
   }
   void errorBoxShowsMessageWithFullStop() {
     QFETCH(QString, message);
+    QFETCH(QString, shown);
     ModalAnswerer answerer(Beeps());
     quillo::ShowErrorBox("Quillo", message);
     QCOMPARE(answerer.boxes.size(), 1);
     const ShownBox& box = answerer.boxes.first();
     QCOMPARE(box.caption, QString("Quillo"));
-    QCOMPARE(box.text, message + ".");
+    QCOMPARE(box.text, shown);
     QCOMPARE(box.textFormat, Qt::PlainText);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{"OK"});
     QCOMPARE(beeps_, 0);
+  }
+
+  // However long the quoted text, the box fits the screen and shows the
+  // start and the end of the message; the middle gives way to "…".
+  void errorBoxShortensAMessageWiderThanHalfTheScreen_data() {
+    QTest::addColumn<QString>("quoted");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("digits") << "12" + QString(100'000, '3') + "45" << "'123" << "345'";
+    QTest::newRow("wide characters") << QString(100'000, QChar(0x4E00)) << "'\u4E00" << "\u4E00'";
+    const QString boldOne = QString::fromUcs4(U"\U0001D7CF");  // a surrogate pair
+    QTest::newRow("pairs outside the BMP stay whole")
+        << boldOne.repeated(50'000) << "'" + boldOne << boldOne + "'";
+    // One character of 100 001 units: more than is shown of either end.
+    QTest::newRow("a digit with many combining marks")
+        << "1" + QString(100'000, QChar(0x0301)) << "'" << "'";
+  }
+  void errorBoxShortensAMessageWiderThanHalfTheScreen() {
+    QFETCH(QString, quoted);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    ModalAnswerer answerer(Beeps());
+    quillo::ShowErrorBox("Quillo", "'" + quoted + "' is not a valid floating point value");
+    QCOMPARE(answerer.boxes.size(), 1);
+    const ShownBox& box = answerer.boxes.first();
+    QVERIFY(box.text.startsWith(start));
+    QVERIFY(box.text.endsWith(end + " is not a valid floating point value."));
+    QVERIFY(box.text.size() < 1000);
+    QVERIFY(box.screen.contains(box.geometry));
   }
 
   void noticeBeepsOnceThenShowsTheMessageDialog() {
