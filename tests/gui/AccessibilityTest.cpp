@@ -1,0 +1,269 @@
+// Every window without a mouse and at any scale: the accessible names that
+// a screen reader speaks, closing the companion windows by keyboard, and
+// texts that fit their controls. CTest runs this at scale factor 1 and 2.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "Aboutbx.h"
+#include "Calform.h"
+#include "Fsplash.h"
+#include "QuilloApplication.h"
+#include "RegionalSettings.h"
+#include "TCalendar.h"
+#include "Unit1.h"
+
+namespace {
+
+// The default settings with the string table's names, and "$".
+quillo::RegionalSettings Settings() {
+  quillo::RegionalSettings settings =
+      quillo::ReadRegionalSettings([](std::string_view) { return std::optional<std::string>(); });
+  settings.sCurrency = std::string("$");
+  return settings;
+}
+
+QString Accessible(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(text) : QString("(no interface)");
+}
+
+// Where a text is clipped, what and by how much; empty when all fit.
+QStringList ClippedTexts(const QWidget& window) {
+  QStringList clipped;
+  const auto report = [&](const QWidget* widget, const QString& text, int needed, int room) {
+    if (needed > room) {
+      clipped << QString("%1 '%2': %3 > %4").arg(widget->objectName(), text).arg(needed).arg(room);
+    }
+  };
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || !label->isVisibleTo(&window)) continue;
+    const QRect room = label->contentsRect();
+    if (label->wordWrap()) {
+      report(label, label->text(), label->heightForWidth(label->width()), label->height());
+    } else {
+      report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
+             room.width());
+      report(label, label->text(), label->fontMetrics().height(), room.height());
+    }
+  }
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    report(button, button->text(), icon + button->fontMetrics().horizontalAdvance(button->text()),
+           room.width());
+    report(button, button->text(), button->fontMetrics().height(), room.height());
+  }
+  for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    // As QLineEdit lays out its text: inside the frame, less its own margins
+    // of 2 pixels across and 1 down.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect room = box->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                           .adjusted(2, 1, -2, -1);
+    report(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()), room.width());
+    report(box, box->text(), box->fontMetrics().height(), room.height());
+  }
+  if (const auto* grid = window.findChild<TCalendar*>()) {
+    const QRect cell = calendar::CellRect(grid->size(), TCalendar::kGridLineWidth, {0, 0});
+    for (const QString text : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "28"}) {
+      report(grid, text, grid->fontMetrics().horizontalAdvance(text), cell.width());
+    }
+    report(grid, "cell", grid->fontMetrics().height(), cell.height());
+  }
+  return clipped;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    form_ = std::make_unique<TForm1>(
+        TForm1Services{Settings(), folder_->filePath("QUILLO.INI"), folder_->path() + "/", {}});
+    // Owned by the calculator window, as at start-up.
+    about_ = new TAboutBox(form_.get());
+    calendar_ = new TCalendarForm(Settings(), form_.get());
+    // The widest month name, and a two-digit day.
+    calendar_->SetTodaySource([] { return QDate(2026, 9, 30); });
+    form_->SetCompanionWindows(about_, calendar_);
+  }
+
+  void cleanup() {
+    form_.reset();
+    folder_.reset();
+  }
+
+  void everyControlHasASpokenName_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const char* window, const char* control, const char* name,
+                        const char* description) {
+      QTest::addRow("%s %s", window, control) << window << control << name << description;
+    };
+    row("calculator", "Edit1", "Amount", "");
+    row("calculator", "Edit2", "Tax Rate", "In percent");
+    row("calculator", "Edit3", "Tax", "");
+    row("calculator", "Edit4", "Total", "");
+    // A panel's name is what it shows; its description what that is.
+    row("calendar", "Panel1", "September", "Month");
+    row("calendar", "Panel2", "2026", "Year");
+    row("calendar", "Panel3", "9/30/26", "Date");
+    row("calendar", "Calendar1", "Calendar", "9/30/26");
+    row("calendar", "SpinButton1", "Month up/down",
+        "Up arrow: next month. Down arrow: previous month.");
+    row("calendar", "SpinButton2", "Year up/down",
+        "Up arrow: next year. Down arrow: previous year.");
+    row("calendar", "BitBtn1", "OK", "Close Calendar");
+    row("about", "Panel1", "About Quillo", "");
+    row("about", "ProgramIcon", "Program icon", "");
+    row("about", "OKButton", "OK", "Close the About box");
+  }
+  void everyControlHasASpokenName() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QStringList spoken;
+    const auto listen = [&](QWidget* owner) {
+      if (auto* widget = owner->findChild<QWidget*>(control)) {
+        spoken << Accessible(widget, QAccessible::Name)
+               << Accessible(widget, QAccessible::Description);
+      }
+    };
+    if (window == "calculator") listen(form_.get());
+    if (window == "calendar") {
+      ShowActive(calendar_);
+      listen(calendar_);
+    }
+    if (window == "about") WhileAboutBoxShows([&] { listen(about_); });
+    QCOMPARE(spoken, (QStringList{name, description}));
+  }
+
+  // A screen reader tells which label names a box.
+  void labelsNameTheirBoxes() {
+    for (const auto& [label, box] : {std::pair{"Label1", "Edit1"},
+                                     {"Label2", "Edit2"},
+                                     {"Label3", "Edit3"},
+                                     {"Label4", "Edit4"}}) {
+      QAccessibleInterface* accessible =
+          QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(box));
+      const auto labelledBy = accessible->relations(QAccessible::Label);
+      QCOMPARE(labelledBy.size(), 1);
+      QCOMPARE(labelledBy.first().first->object(), form_->findChild<QObject*>(label));
+    }
+  }
+
+  void gridDescriptionFollowsTheDate() {
+    ShowActive(calendar_);
+    auto* grid = calendar_->findChild<TCalendar*>("Calendar1");
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(Accessible(grid, QAccessible::Description), QString("10/1/26"));
+  }
+
+  void calendarClosesByKeyboardFromEveryControl_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    for (int tabs = 0; tabs < 4; ++tabs) {
+      QTest::addRow("Enter after %d tabs", tabs) << tabs << int(Qt::Key_Return);
+      QTest::addRow("Escape after %d tabs", tabs) << tabs << int(Qt::Key_Escape);
+    }
+  }
+  void calendarClosesByKeyboardFromEveryControl() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    form_->show();
+    ShowActive(calendar_);
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!calendar_->isVisible());
+    QVERIFY(form_->isVisible());
+  }
+
+  void aboutBoxClosesWithEscape() {
+    QTimer::singleShot(0, about_, [this] {
+      if (QTest::qWaitForWindowActive(about_))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    // A box that stays open fails the test instead of hanging it.
+    QTimer::singleShot(5000, about_, &QDialog::accept);
+    QCOMPARE(about_->exec(), int(QDialog::Rejected));
+  }
+
+  void noTextIsClipped_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"calculator", "calendar", "about", "splash"})
+      QTest::newRow(window) << window;
+  }
+  void noTextIsClipped() {
+    QFETCH(QString, window);
+    if (window == "calculator") {
+      ShowActive(form_.get());
+      // The widest results of four-digit amounts.
+      form_->findChild<QLineEdit*>("Edit1")->setText("8888.88");
+      form_->findChild<QLineEdit*>("Edit2")->setText("8.88");
+      QVERIFY(form_->findChild<QLineEdit*>("Edit4")->text().startsWith("$9,678."));
+      QVERIFY2(ClippedTexts(*form_).isEmpty(), qPrintable(ClippedTexts(*form_).join("; ")));
+    } else if (window == "calendar") {
+      ShowActive(calendar_);
+      QVERIFY2(ClippedTexts(*calendar_).isEmpty(), qPrintable(ClippedTexts(*calendar_).join("; ")));
+    } else if (window == "about") {
+      QStringList clipped;
+      WhileAboutBoxShows([&] { clipped = ClippedTexts(*about_); });
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    } else {
+      TSplashForm splash;
+      splash.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&splash));
+      QVERIFY2(ClippedTexts(splash).isEmpty(), qPrintable(ClippedTexts(splash).join("; ")));
+    }
+  }
+
+ private:
+  // Runs look while the About box is shown modally, as the About command
+  // shows it; its controls exist from its first showing on.
+  void WhileAboutBoxShows(const std::function<void()>& look) {
+    QTimer::singleShot(0, about_, [&] {
+      if (QTest::qWaitForWindowExposed(about_)) look();
+      about_->accept();
+    });
+    about_->exec();
+  }
+
+  static void ShowActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<TForm1> form_;
+  TAboutBox* about_ = nullptr;
+  TCalendarForm* calendar_ = nullptr;
+};
+
+int main(int argc, char** argv) {
+  QuilloApplication app(argc, argv);
+  app.SetTitle("Quillo");
+  AccessibilityTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "AccessibilityTest.moc"
