@@ -91,6 +91,10 @@ TEST(TextToNumber, FailsWithTheWholeTextInTheMessage) {
       "1e5000",
       "1" + std::string(62, ' ') + "x",
       "\u0661",    // ARABIC-INDIC DIGIT ONE
+      "\uFF11",    // FULLWIDTH DIGIT ONE
+      "1\u0301",   // a digit with COMBINING ACUTE ACCENT
+      "\u200F1",   // RIGHT-TO-LEFT MARK before a digit
+      "6\uFFFD",   // what a window makes of a byte that is not UTF-8
       "1\u00A0",   // NO-BREAK SPACE
       "\xFF\xFE",  // not UTF-8 at all
       "1e4999",    // overflows the extended range
