@@ -1,6 +1,7 @@
 #pragma once
 // The calculator window: the program's main window. Turns the Amount and
-// Tax Rate texts into Tax and Total money texts, carries the pop-up menu,
+// Tax Rate texts into Tax and Total money texts, carries the pop-up menu
+// (a right press anywhere, or the Menu key or Shift+F10 at the focused box),
 // and keeps its left edge and the rate in the program profile.
 
 #include <QDialog>
