@@ -10,7 +10,15 @@ namespace quillo {
 
 class Exception : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Exception(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
+
+  // The whole message. what() ends at the first NUL, and a message may quote
+  // a typed text that holds one.
+  const std::string& Message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A text that is not a number: "'abc' is not a valid floating point value".

@@ -10,6 +10,7 @@ namespace {
 
 constexpr QChar kEllipsis(0x2026);
 constexpr QChar kLeftToRightMark(0x200E);
+constexpr QChar kSymbolForNull(0x2400);
 
 // At most this many UTF-16 units of a message's start and as many of its
 // end are shown: more than a line holds, and few enough that characters of
@@ -56,6 +57,8 @@ QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
   message.removeIf([](QChar c) {
     return (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
   });
+  // A NUL would end the shown text early; its symbol stands in for it.
+  message.replace(QChar(0), kSymbolForNull);
   for (const QChar lineBreak :
        {QChar('\n'), QChar('\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
     message.replace(lineBreak, ' ');

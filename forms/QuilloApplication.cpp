@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ErrorBox.h"
+#include "Errors.h"
 
 QuilloApplication::QuilloApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -17,12 +18,16 @@ bool QuilloApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void QuilloApplication::ReportErrors(const std::function<void()>& handler) {
+  const auto show = [](const QString& message) {
+    const auto* application = qobject_cast<QuilloApplication*>(QCoreApplication::instance());
+    quillo::ShowErrorBox(application ? application->Title() : QString(), message);
+  };
   try {
     handler();
+  } catch (const quillo::Exception& error) {
+    const std::string& message = error.Message();
+    show(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   } catch (const std::exception& error) {
-    // quillo::Exception is a std::exception; its what() is the message.
-    const auto* application = qobject_cast<QuilloApplication*>(QCoreApplication::instance());
-    quillo::ShowErrorBox(application ? application->Title() : QString(),
-                         QString::fromUtf8(error.what()));
+    show(QString::fromUtf8(error.what()));
   }
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr char kMessageWithNul[] = "'1\0x' is not a valid floating point value";
+
 // Raises error on every key press that reaches the watched object.
 class ThrowingKeyFilter : public QObject {
  public:
@@ -47,6 +49,9 @@ class NoticesTest : public QObject {
     QTest::newRow("line breaks show as spaces")
         << "'1\n2\r\n3\u20284' is not a valid floating point value"
         << "'1 2  3 4' is not a valid floating point value.";
+    QTest::newRow("NUL shows as its symbol")
+        << QString::fromUtf8(kMessageWithNul, sizeof kMessageWithNul - 1)
+        << "'1\u2400x' is not a valid floating point value.";
     QTest::newRow("right-to-left start") << "\u05D0 is not a valid floating point value"
                                          << "\u200E\u05D0 is not a valid floating point value.";
   }
@@ -159,6 +164,15 @@ class NoticesTest : public QObject {
     edit.removeEventFilter(&filter);
     QTest::keyClick(&edit, Qt::Key_2);
     QCOMPARE(edit.text(), QString("2"));
+  }
+
+  void reportErrorsShowsAWholeMessageThatHoldsANul() {
+    ModalAnswerer answerer(Beeps());
+    QuilloApplication::ReportErrors([] {
+      throw quillo::EConvertError(std::string(kMessageWithNul, sizeof kMessageWithNul - 1));
+    });
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].text, QString("'1\u2400x' is not a valid floating point value."));
   }
 
   void reportErrorsWorksOutsideTheEventLoop() {
