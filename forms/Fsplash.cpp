@@ -3,20 +3,24 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include "ui_Fsplash.h"
 
 namespace {
 
-// The longest start-up waits for the window system to map the splash window.
-constexpr int kMapWaitMs = 1000;
+// The longest start-up waits for the splash window to be painted.
+constexpr int kPaintWaitMs = 1000;
+
+// The window manager is bypassed: the X server maps the window at once,
+// with no round trip through a manager that would only frame and place a
+// window which is frameless, placed by the program and gone a moment later.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::SplashScreen | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
 
 }  // namespace
 
 TSplashForm::TSplashForm(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      ui(std::make_unique<Ui::TSplashForm>()) {
+    : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TSplashForm>()) {
   ui->setupUi(this);
 }
 
@@ -25,16 +29,21 @@ TSplashForm::~TSplashForm() = default;
 void TSplashForm::ShowPainted() {
   move(screen()->geometry().center() - rect().center());
   show();
-  // An X server shows what is drawn into a window only once the window
-  // manager has mapped it, a round trip away. Until then only window system
-  // events are processed: no other window of the program exists yet, and
-  // user input stays queued for the calculator window.
+  // What is drawn into an X window shows only once the window is mapped; Qt
+  // paints the window with all its controls when the server reports it
+  // exposed. Until then only window system events are processed: no other
+  // window of the program exists yet, and user input stays queued for the
+  // calculator window.
   QTimer giveUp;
   giveUp.setSingleShot(true);
-  giveUp.start(kMapWaitMs);
-  while (!windowHandle()->isExposed() && giveUp.isActive()) {
+  giveUp.start(kPaintWaitMs);
+  while (!painted_ && giveUp.isActive()) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::WaitForMoreEvents);
   }
-  repaint();
+}
+
+void TSplashForm::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  painted_ = true;
 }

@@ -19,6 +19,10 @@ class TSplashForm : public QWidget {
   // Shows the window centred on the screen and returns once it is painted.
   void ShowPainted();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   std::unique_ptr<Ui::TSplashForm> ui;
+  bool painted_ = false;
 };
