@@ -3,6 +3,8 @@
 # and memory 1.5 s later, for Quillo and for a bare Qt window of the same size
 # (bare_qt_window), measured in interleaved rounds on a private X server with
 # a window manager. Prints min/median/max of each figure and the ratios.
+# QUILLO_BASELINE names another quillo executable (an older build) to measure
+# in the same rounds, for a before-and-after comparison.
 #
 #   bench/startup/run.sh [ROUNDS]      (default 20, after one warm-up round)
 set -euo pipefail
@@ -33,20 +35,27 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-quillo=("$build/app/quillo")
-bare=("$build/bench/startup/bare_qt_window")
 mapwatch="$build/bench/startup/mapwatch"
+# name, window title, program; the bare window comes last.
+names=(Quillo) titles=(Quillo) programs=("$build/app/quillo")
+if [[ -n ${QUILLO_BASELINE:-} ]]; then
+  names+=(baseline) titles+=(Quillo) programs+=("$QUILLO_BASELINE")
+fi
+names+=("bare Qt") titles+=(Bare) programs+=("$build/bench/startup/bare_qt_window")
 
 measure() {  # measure TITLE PROGRAM -> "map_ms rss_kb pss_kb"
   rm -rf "$XDG_CONFIG_HOME"
   "$mapwatch" "$@" | sed -E 's/[a-z_]+=//g'
 }
 
-measure Quillo "${quillo[@]}" >/dev/null
-measure Bare "${bare[@]}" >/dev/null
-for ((i = 0; i < rounds; ++i)); do
-  measure Quillo "${quillo[@]}" >>"$work/quillo"
-  measure Bare "${bare[@]}" >>"$work/bare"
+for ((i = -1; i < rounds; ++i)); do
+  for p in "${!programs[@]}"; do
+    if ((i < 0)); then
+      measure "${titles[p]}" "${programs[p]}" >/dev/null
+    else
+      measure "${titles[p]}" "${programs[p]}" >>"$work/figures.$p"
+    fi
+  done
 done
 
 stats() {  # stats FILE COLUMN -> "min median max"
@@ -56,13 +65,15 @@ stats() {  # stats FILE COLUMN -> "min median max"
 }
 
 printf '%d interleaved rounds after a warm-up, Xvfb + openbox\n' "$rounds"
-printf '%-22s %10s %10s %10s   %s\n' figure min median max "ratio of medians"
-names=("" "map (ms)" "RSS (KiB)" "PSS (KiB)")
+printf '%-24s %10s %10s %10s   %s\n' figure min median max "median / bare Qt's"
+figures=("" "map (ms)" "RSS (KiB)" "PSS (KiB)")
+bare=$((${#programs[@]} - 1))
 for column in 1 2 3; do
-  name=${names[column]}
-  read -r qmin qmed qmax <<<"$(stats "$work/quillo" "$column")"
-  read -r bmin bmed bmax <<<"$(stats "$work/bare" "$column")"
-  printf '%-22s %10s %10s %10s\n' "Quillo $name" "$qmin" "$qmed" "$qmax"
-  printf '%-22s %10s %10s %10s   %.3f\n' "bare Qt $name" "$bmin" "$bmed" "$bmax" \
-    "$(awk -v q="$qmed" -v b="$bmed" 'BEGIN { print q / b }')"
+  read -r _ bmed _ <<<"$(stats "$work/figures.$bare" "$column")"
+  for p in "${!programs[@]}"; do
+    read -r min med max <<<"$(stats "$work/figures.$p" "$column")"
+    ratio=$(awk -v m="$med" -v b="$bmed" 'BEGIN { printf "%.3f", m / b }')
+    ((p == bare)) && ratio=""
+    printf '%-24s %10s %10s %10s   %s\n' "${names[p]} ${figures[column]}" "$min" "$med" "$max" "$ratio"
+  done
 done
