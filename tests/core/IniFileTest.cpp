@@ -9,43 +9,12 @@
 #include <random>
 
 #include "IniFile.h"
+#include "TempFolder.h"
 
 namespace quillo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string name = (fs::temp_directory_path() / "quillo-ini-XXXXXX").string();
-    path_ = mkdtemp(name.data()) ? fs::path(name) : fs::path();
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-void WriteFile(const std::string& path, std::string_view contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const char kProfile[] =
     "; Quillo profile\r\n"
@@ -262,7 +231,7 @@ TEST(IniFileTest, ReplaceFileAtomicallyRemovesItsOwnStaleTemporaries) {
   ASSERT_TRUE(ReplaceFileAtomically(folder / "quillo.ini", "new\n"));
   std::vector<std::string> expected = kept;
   expected.push_back("quillo.ini");
-  std::vector<std::string> names = folder.Names();
+  std::vector<std::string> names = Names(folder.path());
   std::sort(expected.begin(), expected.end());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, expected);
@@ -276,7 +245,7 @@ TEST(IniFileTest, ReplaceFileAtomicallyWritesNewFilesPrivately) {
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0600u);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"quillo.ini"});
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
 }
 
 TEST(IniFileTest, ReplaceFileAtomicallyKeepsAnExistingFilesPermissions) {
@@ -289,7 +258,7 @@ TEST(IniFileTest, ReplaceFileAtomicallyKeepsAnExistingFilesPermissions) {
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"quillo.ini"});
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
 }
 
 TEST(IniFileTest, ReplaceFileAtomicallyFailsCleanly) {
@@ -303,7 +272,7 @@ TEST(IniFileTest, ReplaceFileAtomicallyFailsCleanly) {
   WriteFile(folder / "quillo.ini/inside", "kept");
   EXPECT_FALSE(ReplaceFileAtomically(folder / "quillo.ini", "x"));
   EXPECT_EQ(ReadFile(folder / "quillo.ini/inside"), "kept");
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"quillo.ini"});
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
 }
 
 TEST(IniFileTest, LoadSetReplaceRoundTrip) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "IniFile.h"
+#include "TempFolder.h"
 
 extern char** environ;
 
@@ -34,41 +35,6 @@ using quillo::IniFile;
 constexpr char kProfileName[] = "QUILLO.INI";
 // Temporary files of a save are named after the profile with a dot before.
 constexpr char kTemporaryPrefix[] = ".QUILLO.INI.";
-
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string name = (fs::temp_directory_path() / "quillo-faults-XXXXXX").string();
-    path_ = mkdtemp(name.data()) ? fs::path(name) : fs::path();
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteFile(const std::string& path, std::string_view contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::vector<std::string> Temporaries(const fs::path& folder) {
   std::vector<std::string> names;
