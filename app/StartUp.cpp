@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <memory>
 
 #include "Aboutbx.h"
 #include "Calform.h"
 #include "Fsplash.h"
+#include "ProgramPicture.h"
 #include "LaunchProgram.h"
 #include "QuilloApplication.h"
 #include "ReadmeCommand.h"
@@ -36,7 +38,7 @@ int RunQuillo(QuilloApplication& app) {
   const QString configFolder = ConfigFolder();
   const RegionalSettings settings =
       ReadSystemRegionalSettings(QFile::encodeName(configFolder + "/intl.ini").toStdString());
-  app.setWindowIcon(QIcon(":/quillo.png"));
+  app.setWindowIcon(QIcon(QPixmap::fromImage(ProgramPicture())));
 
   auto splash = std::make_unique<TSplashForm>();
   splash->ShowPainted();

@@ -1,6 +1,8 @@
 // Quillo, a stay-on-top sales tax calculator.
 //
-// Who owns what: main owns the application object; RunQuillo (StartUp)
+// Who owns what: main owns the application object and, while that connects
+// to the display, the thread loading the font configuration
+// (FontConfigurationLoad); RunQuillo (StartUp)
 // owns the calculator window TForm1, which owns its children and the
 // companion windows, the About box and the calendar window, hidden until
 // its menu shows them. The regional settings are read once and passed by
@@ -17,11 +19,14 @@
 // overflow) reaches QuilloApplication::ReportErrors, which shows it in the
 // error box and leaves the result boxes as they were.
 
+#include "FontConfigurationLoad.h"
 #include "QuilloApplication.h"
 #include "StartUp.h"
 
 int main(int argc, char** argv) {
+  quillo::FontConfigurationLoad fontConfiguration;
   quillo::PreferX11InWaylandSession();
   QuilloApplication app(argc, argv);
+  fontConfiguration.Wait();
   return quillo::RunQuillo(app);
 }

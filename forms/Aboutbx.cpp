@@ -45,33 +45,34 @@ void ShowRow(QLabel* label, const std::string& text, const QRect& room) {
 TAboutBox::TAboutBox(QWidget* parent) : TAboutBox(std::make_unique<quillo::ProcSystemInfoSource>(), parent) {}
 
 TAboutBox::TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::AboutBox>()), source_(std::move(source)) {
-  ui_->setupUi(this);
-  // The box opens where it was designed, not centred over its parent.
-  move(property("designedPosition").toPoint());
+    : QDialog(parent), source_(std::move(source)) {
   FormCreate();
 }
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::FormCreate() {
-  const auto rows = quillo::ReadSystemRows(*source_);
-  ui_->Label5->setText(QString::fromStdString(rows.os));
-  ui_->Label6->setText(QString::fromStdString(rows.kernel));
-  ui_->Label7->setText(QString::fromStdString(rows.mode));
-  ui_->Label11->setText(QString::fromStdString(rows.coprocessor));
+void TAboutBox::FormCreate() { systemRows_ = quillo::ReadSystemRows(*source_); }
+
+void TAboutBox::setVisible(bool visible) {
+  if (visible && !ui_) BuildControls();
+  QDialog::setVisible(visible);
 }
 
-// Measuring texts loads fonts and the style's picture comes from the icon
-// theme: work the first showing does, so that start-up need not wait for it.
-void TAboutBox::FinishLooks() {
+void TAboutBox::BuildControls() {
+  ui_ = std::make_unique<Ui::AboutBox>();
+  ui_->setupUi(this);
+  // The box opens where it was designed, not centred over its parent.
+  move(property("designedPosition").toPoint());
   // The check-mark picture comes from the style: a .ui file cannot name it.
   ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  ui_->Label5->setText(QString::fromStdString(systemRows_.os));
+  ui_->Label6->setText(QString::fromStdString(systemRows_.kernel));
+  ui_->Label7->setText(QString::fromStdString(systemRows_.mode));
+  ui_->Label11->setText(QString::fromStdString(systemRows_.coprocessor));
   const QRect room = ui_->Panel1->contentsRect();
   for (QLabel* label : ui_->Panel1->findChildren<QLabel*>()) {
     if (label != ui_->ProgramIcon) FitToText(label, room);
   }
-  looksFinished_ = true;
 }
 
 void TAboutBox::FormActivate() {
@@ -82,7 +83,6 @@ void TAboutBox::FormActivate() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  if (!looksFinished_) FinishLooks();
   FormActivate();
   ui_->OKButton->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);

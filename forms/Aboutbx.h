@@ -1,7 +1,8 @@
 #pragma once
 // The About box: the program's name, version and maker, and figures of the
-// running system. The system rows are filled once, when the box is created;
-// the memory rows afresh each time it is shown.
+// running system. The system rows are read once, when the box is created;
+// the memory rows afresh each time it is shown. The controls are built on
+// the first showing, so that start-up need not wait for them.
 
 #include <QDialog>
 #include <memory>
@@ -23,15 +24,18 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent = nullptr);
   ~TAboutBox() override;
 
+  // Builds the controls before the first showing.
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
   void FormActivate();
-  void FinishLooks();
+  void BuildControls();
 
   std::unique_ptr<Ui::AboutBox> ui_;
   std::unique_ptr<const quillo::SystemInfoSource> source_;
-  bool looksFinished_ = false;
+  quillo::SystemRows systemRows_;
 };

@@ -1,10 +1,13 @@
 #include "Calform.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QWindow>
 
 #include "DateFormat.h"
 #include "Errors.h"
 #include "Utf8.h"
+#include "calendar/ok-check.xpm"
 #include "ui_Calform.h"
 
 TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
@@ -15,6 +18,9 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
       ui(std::make_unique<Ui::TCalendarForm>()),
       settings_(settings) {
   ui->setupUi(this);
+  // From the compiled-in XPM: an icon file named in the .ui would go through
+  // Qt's image reader, which loads every image-format plugin at start-up.
+  ui->BitBtn1->setIcon(QIcon(QPixmap(ok_check)));
   setAttribute(Qt::WA_QuitOnClose, false);
   // The .ui holds the outer (frame) size as the window's size and the
   // frame's top-left corner as framePosition.

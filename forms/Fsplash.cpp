@@ -1,9 +1,11 @@
 #include "Fsplash.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
+#include "ProgramPicture.h"
 #include "ui_Fsplash.h"
 
 namespace {
@@ -22,6 +24,7 @@ constexpr Qt::WindowFlags kWindowFlags =
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TSplashForm>()) {
   ui->setupUi(this);
+  ui->ProgramIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
 }
 
 TSplashForm::~TSplashForm() = default;

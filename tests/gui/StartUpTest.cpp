@@ -13,6 +13,7 @@
 #include "Calform.h"
 #include "Fsplash.h"
 #include "ModalAnswerer.h"
+#include "ProgramPicture.h"
 #include "QuilloApplication.h"
 #include "StartUp.h"
 #include "Unit1.h"
@@ -30,7 +31,7 @@ Window* FindTopLevel() {
 // Watches every event of the program while it starts.
 class StartUpWatcher : public QObject {
  public:
-  QStringList creationOrder;
+  QStringList creationOrder;  // the calculator window when it first hears of anything
   bool splashPainted = false;
   bool splashUpWhenCalculatorCreated = false;
   bool splashCentred = false;
@@ -44,10 +45,6 @@ class StartUpWatcher : public QObject {
       const TSplashForm* splash = FindTopLevel<TSplashForm>();
       splashUpWhenCalculatorCreated = splash && splash->isVisible() && splashPainted;
       splashCentred = splash && splash->frameGeometry().center() == splash->screen()->geometry().center();
-    }
-    if (qobject_cast<TAboutBox*>(receiver) && !creationOrder.contains("TAboutBox")) creationOrder << "TAboutBox";
-    if (qobject_cast<TCalendarForm*>(receiver) && !creationOrder.contains("TCalendarForm")) {
-      creationOrder << "TCalendarForm";
     }
     if (event->type() == QEvent::Show && qobject_cast<TForm1*>(receiver)) {
       splashGoneWhenCalculatorShown = FindTopLevel<TSplashForm>() == nullptr;
@@ -123,6 +120,15 @@ class StartUpTest : public QObject {
     QVERIFY(!splash.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
   }
 
+  // Decoded with libpng, the picture is pixel for pixel what Qt's reader
+  // makes of the resource.
+  void programPictureIsTheResourceAsQtReadsIt() {
+    const QImage picture = ProgramPicture();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
+             QImage(":/quillo.png").convertToFormat(QImage::Format_ARGB32));
+  }
+
   void startsInOrderAndEndsWithTheCalculatorWindow() {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
@@ -140,7 +146,12 @@ class StartUpTest : public QObject {
       QString tax;
       bool runningAfterCompanionsClosed = false;
     } running;
-    watcher.onCalculatorShown = [&running](TForm1* form) {
+    watcher.onCalculatorShown = [&running, &watcher](TForm1* form) {
+      // A window's children are listed in the order they were made.
+      for (const QObject* child : form->children()) {
+        if (qobject_cast<const TAboutBox*>(child)) watcher.creationOrder << "TAboutBox";
+        if (qobject_cast<const TCalendarForm*>(child)) watcher.creationOrder << "TCalendarForm";
+      }
       auto* aboutBox = form->findChild<TAboutBox*>();
       auto* calendarForm = form->findChild<TCalendarForm*>();
       running.calculatorVisible = form->isVisible();
