@@ -1,11 +1,13 @@
 #include "SystemInfo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace quillo {
@@ -99,18 +101,33 @@ std::optional<std::uint64_t> LeadingNumber(std::string_view& text, std::size_t m
 // A kernel's major or minor number has a few digits; more is garbage.
 constexpr std::size_t kMaxVersionDigits = 6;
 
-std::string ReadFile(const char* path) {
-  // Only a regular file: reading a pipe or a device put in its place could
-  // block or never end.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return {};
-  std::ifstream file(path, std::ios::binary);
+// At most kMaxSystemFileBytes of the file at path, and when endMark is given
+// only up to the end of its first occurrence; "" when the file cannot be
+// read. Only a regular file is read: a pipe or a device put in its place
+// could block or never end, so the file is opened without blocking and
+// checked before any read.
+std::string ReadFile(const char* path, std::string_view endMark = {}) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return {};
   std::string text;
-  char chunk[4096];
-  while (file && text.size() < kMaxSystemFileBytes) {
-    file.read(chunk, sizeof chunk);
-    text.append(chunk, static_cast<std::size_t>(file.gcount()));
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    char chunk[4096];
+    while (text.size() < kMaxSystemFileBytes) {
+      const ssize_t count = ::read(fd, chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) break;
+      // The mark may straddle two chunks.
+      const std::size_t searchFrom = text.size() - std::min(text.size(), endMark.size());
+      text.append(chunk, static_cast<std::size_t>(count));
+      if (endMark.empty()) continue;
+      if (const auto at = text.find(endMark, searchFrom); at != std::string::npos) {
+        text.resize(at + endMark.size());
+        break;
+      }
+    }
   }
+  ::close(fd);
   text.resize(std::min(text.size(), kMaxSystemFileBytes));
   return text;
 }
@@ -207,7 +224,10 @@ std::string ProcSystemInfoSource::KernelRelease() const {
 
 int ProcSystemInfoSource::WordBits() const { return static_cast<int>(sizeof(void*) * CHAR_BIT); }
 
-std::string ProcSystemInfoSource::CpuInfo() const { return ReadFile("/proc/cpuinfo"); }
+// The kernel writes a block per processor, each ending with an empty line;
+// the rows need the first one only, and writing the others costs the kernel
+// time on a machine with many processors.
+std::string ProcSystemInfoSource::CpuInfo() const { return ReadFile("/proc/cpuinfo", "\n\n"); }
 
 std::string ProcSystemInfoSource::MemInfo() const { return ReadFile("/proc/meminfo"); }
 

@@ -72,7 +72,8 @@ class SystemInfoSource {
 };
 
 // The running system: /etc/os-release (else /usr/lib/os-release), uname(2),
-// /proc/cpuinfo and /proc/meminfo. Reads at most kMaxSystemFileBytes of a file.
+// /proc/cpuinfo (its first processor's block) and /proc/meminfo. Reads at
+// most kMaxSystemFileBytes of a file.
 class ProcSystemInfoSource final : public SystemInfoSource {
  public:
   std::string OsRelease() const override;

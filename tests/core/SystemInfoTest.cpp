@@ -111,6 +111,12 @@ TEST(SystemInfoTest, ThisSystemGivesFigures) {
   EXPECT_NE(rows.kernel, "Unknown");
   EXPECT_NE(rows.mode, "Unknown");
   EXPECT_NE(ReadMemoryRows(source).memory, "Unknown");
+#if defined(__x86_64__) || defined(__i386__)
+  // Only the first processor's block, whole.
+  const std::string cpuinfo = source.CpuInfo();
+  EXPECT_EQ(cpuinfo.find("\n\n"), cpuinfo.size() - 2);
+  EXPECT_EQ(rows.coprocessor, "Present");
+#endif
 }
 
 }  // namespace
