@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "FontPixelSizes.h"
 #include "ProgramPicture.h"
 #include "ui_Fsplash.h"
 
@@ -24,6 +25,7 @@ constexpr Qt::WindowFlags kWindowFlags =
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TSplashForm>()) {
   ui->setupUi(this);
+  ApplyFontPixelSizes(*this);
   ui->ProgramIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
 }
 

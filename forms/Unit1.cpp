@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "Beep.h"
+#include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
@@ -79,6 +80,7 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
   ui->setupUi(this);
+  ApplyFontPixelSizes(*this);
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
     // Qt's own limit would cut a long paste; the validator refuses it whole.

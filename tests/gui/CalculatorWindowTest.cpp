@@ -430,6 +430,26 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(answerer_->boxes.isEmpty());
   }
 
+  // Every text is bold Arial of a size in pixels, so the designed geometry
+  // fits it whatever the screen's dots per inch. The boxes' frames are drawn
+  // in grey, not in a shade of the window's red.
+  void fontsAreArialBoldInPixels() {
+    QVERIFY(ShowCalculator());
+    const std::pair<const char*, int> sizes[] = {
+        {"TForm1", 13}, {"Label1", 12}, {"Label2", 12}, {"Label3", 12}, {"Label4", 12}, {"Label5", 16},
+        {"URLabel", 12}, {"Edit1", 12},  {"Edit2", 12},  {"Edit3", 12},  {"Edit4", 12},
+    };
+    for (const auto& [name, pixels] : sizes) {
+      const QWidget* control = name == QStringLiteral("TForm1") ? form_.get() : form_->findChild<QWidget*>(name);
+      QCOMPARE(control->font().family(), QString("Arial"));
+      QVERIFY2(control->font().bold(), name);
+      QCOMPARE(control->font().pixelSize(), pixels);
+    }
+    const QImage picture = form_->grab().toImage();
+    const QPoint frame = Box("Edit2")->geometry().topLeft() + QPoint(0, 10);
+    QCOMPARE(picture.pixelColor(frame).red(), picture.pixelColor(frame).green());
+  }
+
   void menuHasTheFourCommands() {
     MakeCalculator();
     QStringList captions;

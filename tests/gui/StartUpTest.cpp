@@ -117,6 +117,8 @@ class StartUpTest : public QObject {
     QCOMPARE(splash.frameGeometry().center(), splash.screen()->geometry().center());
     QCOMPARE(splash.findChild<QLabel*>("ProductName")->text(),
              QString("Quillo:  stay-on-top Sales Tax Calculator"));
+    QCOMPARE(splash.findChild<QLabel*>("ProductName")->font().pixelSize(), 16);
+    QCOMPARE(splash.findChild<QLabel*>("Copyright")->font().pixelSize(), 11);
     QVERIFY(!splash.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
   }
 
