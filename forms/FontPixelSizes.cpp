@@ -17,7 +17,10 @@ void ApplyFontPixelSize(QWidget& widget) {
 
 }  // namespace
 
+// The controls come first: a control that has a size of its own keeps it
+// when the window's font changes, so its text is laid out once, in the
+// font it shows, and no font engine is loaded for a size nothing shows.
 void ApplyFontPixelSizes(QWidget& window) {
-  ApplyFontPixelSize(window);
   for (QWidget* widget : window.findChildren<QWidget*>()) ApplyFontPixelSize(*widget);
+  ApplyFontPixelSize(window);
 }

@@ -9,6 +9,6 @@
 
 class QWidget;
 
-// Sets the font pixel size of window and of each of its descendants that
-// has a "fontPixelSize"; the others inherit as usual.
+// Sets the font pixel size of each descendant of window that has a
+// "fontPixelSize", then that of window; the others inherit as usual.
 void ApplyFontPixelSizes(QWidget& window);

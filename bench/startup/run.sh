@@ -45,8 +45,21 @@ stats() {  # stats FILE COLUMN -> "min median max"
           printf "%.1f %.1f %.1f", v[1], m, v[NR] }'
 }
 
-printf '%d interleaved rounds after a warm-up, Xvfb + openbox\n' "$rounds"
-printf '%-24s %10s %10s %10s   %s\n' figure min median max "median / bare Qt's"
+median() {  # median < numbers, one per line
+  sort -g | awk '{ v[NR] = $1 }
+    END { printf "%.3f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The ratios of a round's two figures, one per line: measured moments apart,
+# they share the machine's momentary load, which the medians of the figures
+# over all rounds do not.
+round_ratios() {  # round_ratios FILE BARE_FILE COLUMN
+  paste -d' ' <(cut -d' ' -f"$3" "$1") <(cut -d' ' -f"$3" "$2") | awk '{ printf "%.4f\n", $1 / $2 }'
+}
+
+printf '%d interleaved rounds after a warm-up, Xvfb + openbox + session bus\n' "$rounds"
+printf '%-24s %10s %10s %10s   %-18s %s\n' figure min median max "median / bare Qt's" \
+  "median of round ratios"
 figures=("" "map (ms)" "RSS (KiB)" "PSS (KiB)")
 bare=$((${#programs[@]} - 1))
 for column in 1 2 3; do
@@ -54,7 +67,9 @@ for column in 1 2 3; do
   for p in "${!programs[@]}"; do
     read -r min med max <<<"$(stats "$work/figures.$p" "$column")"
     ratio=$(awk -v m="$med" -v b="$bmed" 'BEGIN { printf "%.3f", m / b }')
-    ((p == bare)) && ratio=""
-    printf '%-24s %10s %10s %10s   %s\n' "${names[p]} ${figures[column]}" "$min" "$med" "$max" "$ratio"
+    round_ratio=$(round_ratios "$work/figures.$p" "$work/figures.$bare" "$column" | median)
+    ((p == bare)) && ratio="" round_ratio=""
+    printf '%-24s %10s %10s %10s   %-18s %s\n' "${names[p]} ${figures[column]}" "$min" "$med" "$max" \
+      "$ratio" "$round_ratio"
   done
 done
