@@ -1,13 +1,10 @@
 #include "Calform.h"
 
-#include <QIcon>
-#include <QPixmap>
 #include <QWindow>
 
 #include "DateFormat.h"
 #include "Errors.h"
 #include "Utf8.h"
-#include "calendar/ok-check.xpm"
 #include "ui_Calform.h"
 
 TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
@@ -15,13 +12,22 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
     // of a top-most calculator; the title hint alone gives a caption with no
     // title-bar buttons.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::TCalendarForm>()),
       settings_(settings) {
-  ui->setupUi(this);
-  // From the compiled-in XPM: an icon file named in the .ui would go through
-  // Qt's image reader, which loads every image-format plugin at start-up.
-  ui->BitBtn1->setIcon(QIcon(QPixmap(ok_check)));
   setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TCalendarForm::~TCalendarForm() = default;
+
+void TCalendarForm::setVisible(bool visible) {
+  if (visible && !ui) BuildControls();
+  QDialog::setVisible(visible);
+}
+
+// The controls are built on the first showing, so that start-up need not
+// wait for them.
+void TCalendarForm::BuildControls() {
+  ui = std::make_unique<Ui::TCalendarForm>();
+  ui->setupUi(this);
   // The .ui holds the outer (frame) size as the window's size and the
   // frame's top-left corner as framePosition.
   outerSize_ = size();
@@ -40,13 +46,11 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
   FormActivate();
 }
 
-TCalendarForm::~TCalendarForm() = default;
-
 void TCalendarForm::SetTodaySource(std::function<QDate()> today) { today_ = std::move(today); }
 
 void TCalendarForm::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && ui) FormActivate();
 }
 
 void TCalendarForm::moveEvent(QMoveEvent* event) {
@@ -58,7 +62,7 @@ void TCalendarForm::moveEvent(QMoveEvent* event) {
 // which it reports with a move of the client area. From then on the size is
 // the user's.
 void TCalendarForm::FitOuterSize() {
-  if (outerSizeFitted_ || windowHandle() == nullptr) return;
+  if (outerSizeFitted_ || !ui || windowHandle() == nullptr) return;
   const QMargins frame = windowHandle()->frameMargins();
   if (frame.isNull()) return;
   outerSizeFitted_ = true;

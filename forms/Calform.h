@@ -3,8 +3,8 @@
 // month and year with two spin buttons, with the month name, the year and
 // the short date shown around it.
 //
-// Created hidden and owned by the calculator window; show it with
-// show(); raise(); activateWindow(). It is a dialog-type window transient
+// Created hidden and owned by the calculator window, with its controls built
+// on the first showing; show it with show(); raise(); activateWindow(). It is a dialog-type window transient
 // for its parent, so it stays in front of a top-most calculator, and it is
 // not modal. Closing it only hides it.
 
@@ -33,8 +33,11 @@ class TCalendarForm : public QDialog {
   // Where today's date comes from; QDate::currentDate unless replaced.
   void SetTodaySource(std::function<QDate()> today);
 
-  // The date text the window showed last.
+  // The date text the window showed last; "" before it was first shown.
   const std::string& DateText() const { return dateText_; }
+
+  // Builds the controls before the first showing.
+  void setVisible(bool visible) override;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -49,6 +52,7 @@ class TCalendarForm : public QDialog {
   void SpinButton2DownClick();
   void BitBtn1Click();
 
+  void BuildControls();
   void FitOuterSize();
 
   std::unique_ptr<Ui::TCalendarForm> ui;

@@ -51,7 +51,6 @@ class CalformTest : public QObject {
   void cleanup() { calculator_.reset(); }
 
   void windowLooks() {
-    QCOMPARE(form_->windowTitle(), QString("Quillo:  Calendar"));
     QCOMPARE(form_->windowType(), Qt::Dialog);
     const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                     Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
@@ -62,6 +61,7 @@ class CalformTest : public QObject {
     QVERIFY(!form_->isVisible());
 
     ShowAndActivate();
+    QCOMPARE(form_->windowTitle(), QString("Quillo:  Calendar"));
     // Offscreen windows have no frame: the client area is the outer size.
     QCOMPARE(form_->frameGeometry(), QRect(98, 95, 435, 317));
     QCOMPARE(form_->minimumSize(), QSize(0, 0));
@@ -227,15 +227,22 @@ class CalformTest : public QObject {
     quillo::RegionalSettings settings = Settings();
     settings.sShortDate = "'" + std::string(300, 'x') + "é'";
     TCalendarForm form(settings, nullptr);
+    form.show();
     QCOMPARE(form.DateText(), std::string(TCalendarForm::kDateTextChars, 'x'));
     settings.sShortDate = "'" + std::string(254, 'x') + "é'";
     TCalendarForm wide(settings, nullptr);
+    wide.show();
     QCOMPARE(wide.DateText(), std::string(254, 'x') + "é");
   }
 
  private:
+  // The window builds its controls when it is first shown.
   template <typename T>
   T* Child(const QString& name) {
+    if (form_->findChild<QWidget*>() == nullptr) {
+      form_->show();
+      form_->hide();
+    }
     T* child = form_->findChild<T*>(name);
     if (child == nullptr) qFatal("no control %s", qPrintable(name));
     return child;
