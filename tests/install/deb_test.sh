@@ -13,7 +13,7 @@ deb=$(echo "$work"/quillo_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libfontconfig1 libpng16-16; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library"
 done
 
