@@ -2,10 +2,9 @@
 //
 // Who owns what: main owns the application object and, while that connects
 // to the display, the thread loading the font configuration
-// (FontConfigurationLoad); RunQuillo (StartUp)
-// owns the calculator window TForm1, which owns its children and the
-// companion windows, the About box and the calendar window, hidden until
-// its menu shows them. The regional settings are read once and passed by
+// (FontConfigurationLoad); RunQuillo (StartUp) owns the calculator window
+// TForm1, which owns its children and the companion windows, the About box
+// and the calendar window, hidden until its menu shows them. The regional settings are read once and passed by
 // value. core/ holds all arithmetic and knows no windows; forms/ holds the
 // windows; shell/ starts other programs.
 //
