@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QResource>
 
-QImage ProgramPicture() {
+namespace {
+
+QImage DecodeProgramPicture() {
   const QByteArray png = QResource(":/quillo.png").uncompressedData();
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -24,4 +26,12 @@ QImage ProgramPicture() {
     return {};
   }
   return pixels;
+}
+
+}  // namespace
+
+// The window icon and the splash share one decoding.
+QImage ProgramPicture() {
+  static const QImage picture = DecodeProgramPicture();
+  return picture;
 }
