@@ -39,15 +39,10 @@ for ((i = -1; i < rounds; ++i)); do
   done
 done
 
-stats() {  # stats FILE COLUMN -> "min median max"
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
+stats() {  # stats FILE COLUMN [DECIMALS] -> "min median max"
+  cut -d' ' -f"$2" "$1" | sort -g | awk -v d="${3:-1}" '{ v[NR] = $1 }
     END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-          printf "%.1f %.1f %.1f", v[1], m, v[NR] }'
-}
-
-median() {  # median < numbers, one per line
-  sort -g | awk '{ v[NR] = $1 }
-    END { printf "%.3f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+          f = "%." d "f"; printf f " " f " " f, v[1], m, v[NR] }'
 }
 
 # The ratios of a round's two figures, one per line: measured moments apart,
@@ -67,7 +62,8 @@ for column in 1 2 3; do
   for p in "${!programs[@]}"; do
     read -r min med max <<<"$(stats "$work/figures.$p" "$column")"
     ratio=$(awk -v m="$med" -v b="$bmed" 'BEGIN { printf "%.3f", m / b }')
-    round_ratio=$(round_ratios "$work/figures.$p" "$work/figures.$bare" "$column" | median)
+    round_ratios "$work/figures.$p" "$work/figures.$bare" "$column" >"$work/ratios"
+    read -r _ round_ratio _ <<<"$(stats "$work/ratios" 1 3)"
     ((p == bare)) && ratio="" round_ratio=""
     printf '%-24s %10s %10s %10s   %-18s %s\n' "${names[p]} ${figures[column]}" "$min" "$med" "$max" \
       "$ratio" "$round_ratio"
