@@ -4,9 +4,9 @@
 // the short date shown around it.
 //
 // Created hidden and owned by the calculator window, with its controls built
-// on the first showing; show it with show(); raise(); activateWindow(). It is a dialog-type window transient
-// for its parent, so it stays in front of a top-most calculator, and it is
-// not modal. Closing it only hides it.
+// on the first showing; show it with show(); raise(); activateWindow(). It
+// is a dialog-type window transient for its parent, so it stays in front of
+// a top-most calculator, and it is not modal. Closing it only hides it.
 
 #include <QDate>
 #include <QDialog>

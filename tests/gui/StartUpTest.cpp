@@ -31,7 +31,9 @@ Window* FindTopLevel() {
 // Watches every event of the program while it starts.
 class StartUpWatcher : public QObject {
  public:
-  QStringList creationOrder;  // the calculator window when it first hears of anything
+  // The calculator window when it receives its first event, then the
+  // companion windows in the order they were made.
+  QStringList creationOrder;
   bool splashPainted = false;
   bool splashUpWhenCalculatorCreated = false;
   bool splashCentred = false;
