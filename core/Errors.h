@@ -33,6 +33,13 @@ class EOverflow : public Exception {
   using Exception::Exception;
 };
 
+// A tax rate below zero given to the back-calculation, which has no
+// meaningful inverse for it.
+class ENegativeRate : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A date outside 0001-01-01 .. 9999-12-31: "Invalid argument to date encode".
 class EDateError : public Exception {
  public:

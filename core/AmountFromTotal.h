@@ -1,0 +1,48 @@
+#pragma once
+// Back-calculation: the amount inside a tax-inclusive total. The inverse of
+// ComputeTaxAndTotal (SalesTax.h), exact in the sense that matters to the
+// user: the amount found gives back, in the calculator, exactly the total
+// that was typed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "RegionalSettings.h"
+
+namespace quillo {
+
+// An amount as one types it into the Amount box (optional "-", digits,
+// sDecimal, exactly iCurrDigits decimals, no thousands separator) and the
+// total money text the calculator shows for it at the rate asked.
+struct AmountAndShownTotal {
+  std::string amount;
+  std::string total;
+};
+
+struct AmountFromTotalAnswer {
+  // The money text of the typed total, as the calculator would show it.
+  std::string total;
+  // True when some amount shows exactly that total.
+  bool exact = false;
+  // When exact: the smallest such amount, and the tax text shown for it.
+  std::string amount;
+  std::string tax;
+  // When not exact: the largest amount whose shown total is smaller and the
+  // next amount (one unit of the last decimal more), whose shown total is
+  // larger. Either is absent only where the range of amounts ends.
+  std::optional<AmountAndShownTotal> below;
+  std::optional<AmountAndShownTotal> above;
+};
+
+// Total and rate (in percent) are read as the calculator reads its boxes.
+// With "$" and the other settings at their defaults:
+//   ("108.25", "8.25") -> exact, amount "100.00", tax "$8.25", total "$108.25"
+//   ("108.26", "8.25") -> not exact, below {"100.00", "$108.25"},
+//                         above {"100.01", "$108.27"}
+// Throws what ComputeTaxAndTotal throws for a text that is no number or too
+// large (the total is read first), and ENegativeRate for a rate below 0.
+AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_view rateText,
+                                      const RegionalSettings& settings);
+
+}  // namespace quillo
