@@ -13,10 +13,23 @@ namespace {
 // The options of QGuiApplication, QApplication and Qt's X11 platform that
 // take the next argument as their value, without their leading dash.
 constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",       "qwindowgeometry",
-    "geometry", "qwindowicon",        "icon",          "qwindowtitle", "title",
-    "session",  "display",            "name",          "visual",       "style",
-    "stylesheet"};
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowicon",
+    "icon",
+    "qwindowtitle",
+    "title",
+    "session",
+    "display",
+    "name",
+    "visual",
+    "style",
+    "stylesheet",
+};
 
 constexpr char kHelp[] =
     "Usage: quillo [--help | --version] [QT-OPTION...]\n"

@@ -17,7 +17,8 @@ namespace {
 // release builds.
 class HeldText {
  public:
-  explicit HeldText(const char* text) : text_(text ? std::optional<std::string>(text) : std::nullopt) {}
+  explicit HeldText(const char* text)
+      : text_(text ? std::optional<std::string>(text) : std::nullopt) {}
   const char* Get() const { return text_ ? text_->c_str() : nullptr; }
 
  private:
@@ -56,10 +57,10 @@ std::string FailureLine(const CommandLine& commandLine) {
   const bool displayOption = !commandLine.display.empty();
   const std::string display =
       displayOption ? commandLine.display : qgetenv("DISPLAY").toStdString();
-  const std::string missing =
-      display.empty() ? "no display to open a window on: DISPLAY is not set"
-                      : "cannot connect to the X11 display \"" + display + "\" named by " +
-                            (displayOption ? "-display" : "DISPLAY");
+  const std::string missing = display.empty()
+                                  ? "no display to open a window on: DISPLAY is not set"
+                                  : "cannot connect to the X11 display \"" + display +
+                                        "\" named by " + (displayOption ? "-display" : "DISPLAY");
   return "quillo: " + missing + " (Quillo needs an X11 session, or XWayland in a Wayland session)";
 }
 
