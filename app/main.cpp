@@ -4,11 +4,12 @@
 // --help and --version need no display; it owns the application object and,
 // while that connects to the display, the thread loading the font
 // configuration (FontConfigurationLoad) and the report of a failure to
-// connect (WindowSystemFailureReport); RunQuillo (StartUp) owns the calculator window
-// TForm1, which owns its children and the companion windows, the About box
-// and the calendar window, hidden until its menu shows them. The regional
-// settings are read once and passed by value. core/ holds all arithmetic and
-// knows no windows; forms/ holds the windows; shell/ starts other programs.
+// connect (WindowSystemFailureReport); RunQuillo (StartUp) owns the
+// calculator window TForm1, which owns its children and the companion
+// windows, the About box and the calendar window, hidden until its menu
+// shows them. The regional settings are read once and passed by value.
+// core/ holds all arithmetic and knows no windows; forms/ holds the windows;
+// shell/ starts other programs.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both
