@@ -1,12 +1,15 @@
 // Quillo, a stay-on-top sales tax calculator.
 //
-// Who owns what: main owns the application object and, while that connects
-// to the display, the thread loading the font configuration
-// (FontConfigurationLoad); RunQuillo (StartUp) owns the calculator window
-// TForm1, which owns its children and the companion windows, the About box
-// and the calendar window, hidden until its menu shows them. The regional
-// settings are read once and passed by value. core/ holds all arithmetic and
-// knows no windows; forms/ holds the windows; shell/ starts other programs.
+// Who owns what: main reads the command line first (CommandLine), so that
+// --help and --version need no display; it owns the application object and,
+// while that connects to the display, the thread loading the font
+// configuration (FontConfigurationLoad) and the report of a failure to
+// connect (WindowSystemFailureReport); RunQuillo (StartUp) owns the
+// calculator window TForm1, which owns its children and the companion
+// windows, the About box and the calendar window, hidden until its menu
+// shows them. The regional settings are read once and passed by value.
+// core/ holds all arithmetic and knows no windows; forms/ holds the windows;
+// shell/ starts other programs.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both
@@ -18,14 +21,22 @@
 // overflow) reaches QuilloApplication::ReportErrors, which shows it in the
 // error box and leaves the result boxes as they were.
 
+#include "CommandLine.h"
 #include "FontConfigurationLoad.h"
 #include "QuilloApplication.h"
 #include "StartUp.h"
+#include "WindowSystemFailureReport.h"
 
 int main(int argc, char** argv) {
+  const quillo::CommandLine commandLine = quillo::ReadCommandLine(argc, argv);
+  if (commandLine.request != quillo::CommandLineRequest::Run) {
+    return quillo::AnswerCommandLine(commandLine.request);
+  }
   quillo::FontConfigurationLoad fontConfiguration;
   quillo::PreferX11InWaylandSession();
+  quillo::WindowSystemFailureReport failureReport(commandLine);
   QuilloApplication app(argc, argv);
+  failureReport.End();
   fontConfiguration.Wait();
   return quillo::RunQuillo(app);
 }

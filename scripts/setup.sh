@@ -11,7 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   locales
   xvfb openbox xdotool x11-utils fonts-liberation libxcb1-dev dbus-daemon
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 missing=()

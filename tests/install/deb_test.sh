@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its control fields and contents.
+# Builds the Debian package and checks its control fields and contents, its
+# manual pages (each renders without a warning) and its changelog, and that
+# lintian finds no error and no warning in it.
 #   deb_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -25,4 +27,21 @@ for path in ./usr/lib/quillo/quillo ./usr/lib/quillo/README.TXT \
   grep -qF " $path" <<<"$contents" || fail "package lacks $path"
 done
 grep -qF "./usr/bin/quillo -> ../lib/quillo/quillo" <<<"$contents" || fail "package lacks the bin/quillo link"
+
+dpkg-deb -x "$deb" "$work/root"
+doc=$work/root/usr/share/doc/quillo
+[[ -f "$doc/copyright" ]] || fail "package lacks its copyright file"
+zcat "$doc/changelog.gz" >"$work/changelog" || fail "package lacks changelog.gz"
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[[ "$changelog_version" == "$version" ]] || fail "changelog is at $changelog_version, the package at $version"
+
+pages=("$work"/root/usr/share/man/man1/*.1.gz)
+[[ -f "$work/root/usr/share/man/man1/quillo.1.gz" ]] || fail "package lacks the quillo(1) manual page"
+for page in "${pages[@]}"; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
+  [[ -z "$warnings" ]] || fail "man warns about ${page##*/}: $warnings"
+done
+
+lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings"
 echo "package OK"

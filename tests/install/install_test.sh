@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the layout: the
 # desktop entry and metainfo validate, the icons are there, bin/quillo is a
-# relative link to the program with README.TXT beside it, and the installed
+# relative link to the program with README.TXT beside it, its compressed
+# manual page and the copyright file are there, and the installed
 # program starts (offscreen) and keeps running until it is told to stop.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
@@ -30,6 +31,8 @@ done
 [[ "$(readlink "$prefix/bin/quillo")" == ../lib/quillo/quillo ]] || fail "bin/quillo is not relative"
 [[ -x "$prefix/lib/quillo/quillo" ]] || fail "no program in lib/quillo"
 [[ -f "$prefix/lib/quillo/README.TXT" ]] || fail "no README.TXT beside the program"
+gzip -t "$prefix/share/man/man1/quillo.1.gz" || fail "no compressed manual page quillo(1)"
+[[ -f "$prefix/share/doc/quillo/copyright" ]] || fail "no copyright file"
 
 mkdir -m 700 "$work/runtime"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
