@@ -18,7 +18,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libfontcon
 done
 
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/lib/quillo/quillo ./usr/lib/quillo/README.TXT \
+for path in ./usr/lib/quillo/quillo ./usr/lib/quillo/README.TXT ./usr/bin/quillo-calc \
     ./usr/share/applications/org.quillo.Quillo.desktop \
     ./usr/share/metainfo/org.quillo.Quillo.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.quillo.Quillo.svg; do
