@@ -16,7 +16,7 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 }  // namespace
 
 int ReadLines(int fd, const std::function<void(std::optional<std::string_view> line)>& onLine,
-              const std::function<void()>& afterEachRead) {
+              const std::function<bool()>& afterEachRead) {
   std::string pending;
   // Set while the rest of a line too long to keep is passed over.
   bool overlong = false;
@@ -50,7 +50,9 @@ int ReadLines(int fd, const std::function<void(std::optional<std::string_view> l
       pending.clear();
       overlong = true;
     }
-    afterEachRead();
+    if (!afterEachRead()) {
+      return 0;
+    }
   }
   if (!pending.empty() || overlong) {
     endLine(pending);

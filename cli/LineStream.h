@@ -17,8 +17,9 @@ inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 // Calls onLine for each line of fd, without its "\n" or a "\r" before it (a
 // last line without "\n" counts too), or with nullopt for a line longer
 // than kMaxLineBytes; then afterEachRead once the lines of each read are
-// done. Gives an errno value when a read fails, else 0.
+// done, which stops the reading when it gives false. Gives an errno value
+// when a read fails, else 0.
 int ReadLines(int fd, const std::function<void(std::optional<std::string_view> line)>& onLine,
-              const std::function<void()>& afterEachRead);
+              const std::function<bool()>& afterEachRead);
 
 }  // namespace quillo

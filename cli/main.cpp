@@ -161,8 +161,10 @@ int main(int argc, char** argv) {
                where);
         },
         [&] {
-          written = WriteOut(output) && written;
+          // A reader that went away takes no more answers.
+          written = WriteOut(output);
           output.clear();
+          return written;
         });
     if (readError != 0) {
       WriteOut(output);

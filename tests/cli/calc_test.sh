@@ -69,6 +69,15 @@ input='1 \xff\n'
 expect 1 $'{"error":"\'\xef\xbf\xbd\' is not a valid floating point value"}' '' -- --json
 input=
 
+# A line too long for two numbers is answered in its place; a full disk
+# ends the run with a message.
+got=$({ head -c 100000 /dev/zero | tr '\0' '1'; printf ' 8.25\n1 8.25\n'; } | "$calc" --json)
+[[ $got == $'{"error":"expected an amount and a rate"}\n{"amount":"1","rate":"8.25","tax":"$0.09","total":"$1.09"}' ]] ||
+  fail "overlong line: $got"
+"$calc" 100 8.25 >/dev/full 2>"$work/err" && fail "a full disk went unnoticed"
+[[ $(cat "$work/err") == "quillo-calc: cannot write standard output: No space left on device" ]] ||
+  fail "full disk: $(cat "$work/err")"
+
 # Each answer comes out while the input is still open.
 coproc CALC { "$calc" --from-total; }
 echo "108.25 8.25" >&"${CALC[1]}"
