@@ -34,7 +34,8 @@ class AmountSearch {
         decimals_(std::clamp(settings.iCurrDigits, 0, kMaxAmountDecimals)),
         offset_(WideWhole::PowerOfTen(kOffsetExponent)) {}
 
-  // The position of the last whole unit at or below value (in currency units).
+  // The position of value (in currency units) cut to whole units toward
+  // zero: where the search starts.
   WideWhole PositionNear(long double value) const {
     const long double units = std::trunc(value * std::pow(10.0L, decimals_));
     return units >= 0 ? offset_ + WideWhole::WholePartOf(units)
