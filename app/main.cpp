@@ -9,7 +9,8 @@
 // windows, the About box and the calendar window, hidden until its menu
 // shows them. The regional settings are read once and passed by value.
 // core/ holds all arithmetic and knows no windows; forms/ holds the windows;
-// shell/ starts other programs.
+// shell/ starts other programs; cli/ is a second program, quillo-calc, on
+// the core alone.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both

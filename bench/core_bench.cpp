@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "AmountFromTotal.h"
 #include "MoneyText.h"
 #include "SalesTax.h"
 #include "TextToNumber.h"
@@ -73,5 +74,35 @@ void BM_MoneyTextExtremes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoneyTextExtremes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Tax-inclusive totals below 10^9 at two decimals, exact ones and ones no
+// amount gives ("108.26" at 8.25 %).
+void BM_AmountFromTotal(benchmark::State& state) {
+  constexpr std::array<TypicalEntry, 6> kTotals = {{{"108.25", "8.25"},
+                                                    {"108.26", "8.25"},
+                                                    {"21.64", "8.25"},
+                                                    {"57406.69", "7.8"},
+                                                    {"-10.82", "8.25"},
+                                                    {"987654321.09", "6.875"}}};
+  const quillo::RegionalSettings settings = UsSettings();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const TypicalEntry& entry = kTotals[next];
+    next = (next + 1) % kTotals.size();
+    benchmark::DoNotOptimize(quillo::AmountFromTotal(entry.amount, entry.rate, settings));
+  }
+}
+BENCHMARK(BM_AmountFromTotal)->Unit(benchmark::kMicrosecond);
+
+// The slowest kind: 18 decimals near the top of the six-byte range, where
+// the search runs over 57-digit amounts.
+void BM_AmountFromTotalLargest(benchmark::State& state) {
+  quillo::RegionalSettings settings = UsSettings();
+  settings.iCurrDigits = 18;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillo::AmountFromTotal("1.7e38", "8.25", settings));
+  }
+}
+BENCHMARK(BM_AmountFromTotalLargest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -351,7 +351,9 @@ KeySource IniFileKeySource(const std::string& path) {
 }
 
 std::optional<PosixLocaleValues> ReadPosixLocaleValues() {
-  const locale_t locale = newlocale(LC_ALL_MASK, "", nullptr);
+  // Only the categories read below: loading all of them (LC_CTYPE above
+  // all) costs a short-lived command like quillo-calc a quarter of its run.
+  const locale_t locale = newlocale(LC_MONETARY_MASK | LC_NUMERIC_MASK | LC_TIME_MASK, "", nullptr);
   if (locale == nullptr) return std::nullopt;
   PosixLocaleValues values;
 #ifdef __GLIBC__

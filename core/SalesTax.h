@@ -28,4 +28,14 @@ struct TaxAndTotal {
 TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rateText,
                                const RegionalSettings& settings);
 
+// The values whose money texts ComputeTaxAndTotal gives, for an amount and a
+// rate already read and rounded to the six-byte real: the unrounded tax and
+// the total. Never throws for six-byte inputs.
+struct TaxAndTotalValues {
+  long double tax;
+  long double total;
+};
+TaxAndTotalValues ComputeTaxAndTotalValues(long double amount, long double rate,
+                                           const RegionalSettings& settings);
+
 }  // namespace quillo

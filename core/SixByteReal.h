@@ -5,6 +5,10 @@
 
 namespace quillo {
 
+// The smallest magnitude RoundToSixByteReal rejects: 2^127 - 2^86, whose
+// first dropped bit carries it up to 2^127.
+inline constexpr long double kSixByteOverflowThreshold = 0x1p127L - 0x1p86L;
+
 // value rounded to the six-byte real and widened back to extended exactly:
 // the top 40 significant bits, plus the first dropped bit (halves round away
 // from zero); a carry out of the 40 bits raises the exponent. A magnitude

@@ -11,4 +11,14 @@ inline RegionalSettings DollarSettings() {
   return settings;
 }
 
+// Euros as in France: "1\u202F481,48 \u20AC", with "," as the decimal separator.
+inline RegionalSettings EuroSettings() {
+  RegionalSettings settings;
+  settings.sCurrency = "\u20AC";
+  settings.iCurrency = 3;
+  settings.sThousand = "\u202F";
+  settings.sDecimal = ",";
+  return settings;
+}
+
 }  // namespace quillo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "Errors.h"
@@ -62,6 +63,16 @@ TEST(RoundToSixByteReal, FailsAtTwoToThe127AfterRounding) {
       EXPECT_STREQ(error.what(), "Floating point overflow") << c.name;
     }
   }
+}
+
+// The threshold is the first value the rounding rejects: its bits are the
+// half-under-the-largest case above, and the value just below it keeps.
+TEST(RoundToSixByteReal, OverflowThresholdIsTheFirstValueRejected) {
+  EXPECT_EQ(BitsOf(kSixByteOverflowThreshold), (ExtendedBits{0x407D, 0xFFFFFFFFFF800000}));
+  EXPECT_THROW(RoundToSixByteReal(kSixByteOverflowThreshold), EOverflow);
+  EXPECT_THROW(RoundToSixByteReal(-kSixByteOverflowThreshold), EOverflow);
+  const long double below = std::nextafter(kSixByteOverflowThreshold, 0.0L);
+  EXPECT_EQ(BitsOf(RoundToSixByteReal(below)), (ExtendedBits{0x407D, 0xFFFFFFFFFF000000}));
 }
 
 }  // namespace

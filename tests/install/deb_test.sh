@@ -20,7 +20,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libfontcon
 done
 
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/lib/quillo/quillo ./usr/lib/quillo/README.TXT \
+for path in ./usr/lib/quillo/quillo ./usr/lib/quillo/README.TXT ./usr/bin/quillo-calc \
     ./usr/share/applications/org.quillo.Quillo.desktop \
     ./usr/share/metainfo/org.quillo.Quillo.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.quillo.Quillo.svg; do
@@ -37,7 +37,9 @@ changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [[ "$changelog_version" == "$version" ]] || fail "changelog is at $changelog_version, the package at $version"
 
 pages=("$work"/root/usr/share/man/man1/*.1.gz)
-[[ -f "$work/root/usr/share/man/man1/quillo.1.gz" ]] || fail "package lacks the quillo(1) manual page"
+for name in quillo quillo-calc; do
+  [[ -f "$work/root/usr/share/man/man1/$name.1.gz" ]] || fail "package lacks the $name(1) manual page"
+done
 for page in "${pages[@]}"; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
   [[ -z "$warnings" ]] || fail "man warns about ${page##*/}: $warnings"

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# quillo-calc as a process: answers and exit status for operands and for
+# standard input, text and JSON, usage errors, the settings chain, and
+# answers that stream out before the input ends.
+#   calc_test.sh QUILLO_CALC
+set -uo pipefail
+calc=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C QUILLO_INTL="$here/dollars.ini"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# expect STATUS STDOUT STDERR -- ARGS... (standard input from $input)
+input=
+expect() {
+  local status=$1 out=$2 err=$3
+  shift 4
+  local got_out got_err got_status
+  got_out=$(printf '%b' "$input" | "$calc" "$@" 2>"$work/err")
+  got_status=$?
+  got_err=$(cat "$work/err")
+  [[ $got_status == "$status" ]] || fail "$*: exit $got_status, expected $status"
+  [[ $got_out == "$out" ]] || fail "$*: standard output"$'\n'"$got_out"$'\n'"expected"$'\n'"$out"
+  [[ $got_err == "$err" ]] || fail "$*: standard error"$'\n'"$got_err"$'\n'"expected"$'\n'"$err"
+}
+
+# Operands.
+expect 0 $'Tax     $8.25\nTotal   $108.25' '' -- 100 8.25
+expect 0 '{"amount":"100","rate":"8.25","tax":"$8.25","total":"$108.25"}' '' -- --json 100 8.25
+expect 0 $'Tax     ($0.82)\nTotal   ($10.82)' '' -- -- -10 8.25
+expect 0 $'Amount  100.00\nTax     $8.25\nTotal   $108.25' '' -- --from-total 108.25 8.25
+expect 0 '{"total":"($108.25)","rate":"8.25","amount":"-100.00","tax":"($8.25)"}' '' \
+  -- --json --from-total -- -108.25 8.25
+expect 1 $'No amount gives the total $108.26\nBelow   100.00 gives $108.25\nAbove   100.01 gives $108.27' '' \
+  -- --from-total 108.26 8.25
+expect 1 '{"error":"No amount gives the total $108.26","below":{"amount":"100.00","total":"$108.25"},"above":{"amount":"100.01","total":"$108.27"}}' '' \
+  -- --from-total --json 108.26 8.25
+expect 1 '' "quillo-calc: '1,000' is not a valid floating point value" -- 1,000 8.25
+expect 1 '{"error":"Floating point overflow"}' '' -- --json 1e39 8.25
+expect 1 '' 'quillo-calc: A negative tax rate has no amount inside a total' -- --from-total -- 108 -5
+
+# Usage errors: one line and a hint, nothing on standard output.
+hint="Try 'quillo-calc --help'; put -- before a negative number."
+expect 2 '' "quillo-calc: unknown option '-1'"$'\n'"$hint" -- -10 8.25
+expect 2 '' "quillo-calc: unknown option '--frobnicate'"$'\n'"$hint" -- --frobnicate 1 2
+expect 2 '' "quillo-calc: option takes no value '--json=yes'"$'\n'"$hint" -- --json=yes 1 2
+expect 2 '' "quillo-calc: expected TOTAL and RATE, or none to read standard input"$'\n'"$hint" \
+  -- --from-total 108.25
+expect 2 '' "quillo-calc: expected AMOUNT and RATE, or none to read standard input"$'\n'"$hint" -- 1 2 3
+[[ $("$calc" --help) == "Usage: quillo-calc "* ]] || fail "--help"
+[[ $("$calc" --version) =~ ^quillo-calc\ [0-9]+(\.[0-9]+)+$ ]] || fail "--version: $("$calc" --version)"
+
+# Standard input: spaces or a tab between the two, blank lines and CR LF
+# endings taken in stride, each bad line answered in its place.
+input='100 8.25\n\n  19.99\t8.25  \r\nabc 8.25\n1 2 3\n1000 6'
+expect 1 $'{"amount":"100","rate":"8.25","tax":"$8.25","total":"$108.25"}
+{"amount":"19.99","rate":"8.25","tax":"$1.65","total":"$21.64"}
+{"error":"\'abc\' is not a valid floating point value"}
+{"error":"expected an amount and a rate"}
+{"amount":"1000","rate":"6","tax":"$60.00","total":"$1,060.00"}' '' -- --json
+expect 1 $'Tax     $8.25\nTotal   $108.25\nTax     $1.65\nTotal   $21.64\nTax     $60.00\nTotal   $1,060.00' \
+  $'quillo-calc: line 4: \'abc\' is not a valid floating point value\nquillo-calc: line 5: expected an amount and a rate' --
+input='108.25 8.25\n21.64 8.25'
+expect 0 $'{"total":"$108.25","rate":"8.25","amount":"100.00","tax":"$8.25"}
+{"total":"$21.64","rate":"8.25","amount":"19.99","tax":"$1.65"}' '' -- --from-total --json
+input='1 \xff\n'
+expect 1 $'{"error":"\'\xef\xbf\xbd\' is not a valid floating point value"}' '' -- --json
+input=
+
+# A line too long for two numbers is answered in its place; a full disk
+# ends the run with a message.
+got=$({ head -c 100000 /dev/zero | tr '\0' '1'; printf ' 8.25\n1 8.25\n'; } | "$calc" --json)
+[[ $got == $'{"error":"expected an amount and a rate"}\n{"amount":"1","rate":"8.25","tax":"$0.09","total":"$1.09"}' ]] ||
+  fail "overlong line: $got"
+"$calc" 100 8.25 >/dev/full 2>"$work/err" && fail "a full disk went unnoticed"
+[[ $(cat "$work/err") == "quillo-calc: cannot write standard output: No space left on device" ]] ||
+  fail "full disk: $(cat "$work/err")"
+
+# Each answer comes out while the input is still open.
+coproc CALC { "$calc" --from-total; }
+echo "108.25 8.25" >&"${CALC[1]}"
+answer=
+for _ in 1 2 3; do
+  IFS= read -r -t 10 line <&"${CALC[0]}" && answer+="$line;"
+done
+[[ $answer == "Amount  100.00;Tax     \$8.25;Total   \$108.25;" ]] || fail "no streamed answer: $answer"
+exec {CALC[1]}>&-
+wait "$CALC_PID" || fail "streaming run ended with $?"
+
+# A long stream keeps one answer a line.
+seq 1 50000 | sed 's/$/ 8.25/' | "$calc" --json >"$work/many" || fail "long stream failed"
+[[ $(wc -l <"$work/many") == 50000 ]] || fail "long stream: $(wc -l <"$work/many") answers"
+[[ $(tail -n 1 "$work/many") == '{"amount":"50000","rate":"8.25","tax":"$4,125.00","total":"$54,125.00"}' ]] ||
+  fail "long stream: last answer $(tail -n 1 "$work/many")"
+
+# The settings chain: QUILLO_INTL, else intl.ini under the configuration
+# folder, else the locale and the defaults.
+mkdir -p "$work/config/quillo"
+printf '[intl]\nsCurrency=EUR\niCurrency=2\nsDecimal=,\n' >"$work/config/quillo/intl.ini"
+got=$(env -u QUILLO_INTL XDG_CONFIG_HOME="$work/config" "$calc" 100 8,25)
+[[ $got == $'Tax     EUR 8,25\nTotal   EUR 108,25' ]] || fail "intl.ini under XDG_CONFIG_HOME: $got"
+got=$(env -u QUILLO_INTL -u XDG_CONFIG_HOME HOME="$work/home" "$calc" 100 8.25)
+[[ $got == $'Tax     8.25\nTotal   108.25' ]] || fail "defaults: $got"
+mkdir -p "$work/home/.config" && mv "$work/config/quillo" "$work/home/.config/"
+got=$(env -u QUILLO_INTL XDG_CONFIG_HOME=relative HOME="$work/home" "$calc" 100 8,25)
+[[ $got == $'Tax     EUR 8,25\nTotal   EUR 108,25' ]] || fail "intl.ini under HOME: $got"
+got=$(XDG_CONFIG_HOME="$work/home/.config" "$calc" 100 8.25)
+[[ $got == $'Tax     $8.25\nTotal   $108.25' ]] || fail "QUILLO_INTL first: $got"
+
+((failures == 0)) && echo "quillo-calc OK"
+exit $((failures > 0))

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "AmountFromTotal.h"
+#include "DollarSettings.h"
+#include "Errors.h"
+#include "MoneyText.h"
+#include "SalesTax.h"
+#include "SixByteReal.h"
+#include "TextToNumber.h"
+
+namespace quillo {
+namespace {
+
+// Money texts that strtold reads: no currency string, no thousands
+// separator, a minus sign for negative values ("-1234.50", "1.5E20").
+RegionalSettings PlainSettings(int currDigits) {
+  RegionalSettings settings;
+  settings.sThousand = "";
+  settings.iNegCurr = 1;
+  settings.iCurrDigits = currDigits;
+  return settings;
+}
+
+long double ValueOf(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
+
+// The amount one unit of the last decimal away: ("100.00", +1) -> "100.01",
+// ("0.00", -1) -> "-0.01", ("-0.01", +1) -> "0.00". Written apart from the
+// search's own arithmetic, on the digits of the text.
+std::string StepAmount(const std::string& amount, int direction, const std::string& separator) {
+  const bool negative = amount.front() == '-';
+  std::string digits;
+  std::size_t fractionDigits = 0;
+  const std::size_t at = amount.find(separator);
+  for (std::size_t i = negative ? 1 : 0; i < amount.size(); ++i) {
+    if (i == at) {
+      fractionDigits = amount.size() - at - separator.size();
+      i += separator.size() - 1;
+    } else {
+      digits += amount[i];
+    }
+  }
+  // The magnitude grows when the step goes away from zero.
+  const bool grow = (direction > 0) != negative;
+  bool flipSign = false;
+  if (grow) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(0, "1");
+    } else {
+      ++digits[i - 1];
+    }
+  } else if (digits.find_first_not_of('0') == std::string::npos) {
+    digits.back() = '1';  // zero steps down to minus one unit
+    flipSign = true;
+  } else {
+    std::size_t i = digits.size();
+    while (digits[i - 1] == '0') digits[--i] = '9';
+    --digits[i - 1];
+  }
+  const std::size_t whole = digits.size() - fractionDigits;
+  std::size_t leading = 0;
+  while (leading + 1 < whole && digits[leading] == '0') ++leading;
+  digits.erase(0, leading);
+  if (fractionDigits > 0) digits.insert(digits.size() - fractionDigits, separator);
+  const bool isZero = digits.find_first_of("123456789") == std::string::npos;
+  const bool resultNegative = (negative != flipSign) && !isZero;
+  return resultNegative ? "-" + digits : digits;
+}
+
+std::string ShownTotal(const std::string& amount, const std::string& rate,
+                       const RegionalSettings& settings) {
+  return ComputeTaxAndTotal(amount, rate, settings).total;
+}
+
+// What every answer promises, checked against the forward computation. The
+// comparisons of shown totals read them as numbers, so they need plain
+// settings; other settings are checked for equality only.
+// Gives whether the answer was exact.
+bool ExpectKeepsItsPromise(const std::string& totalText, const std::string& rate,
+                           const RegionalSettings& settings, bool plain) {
+  SCOPED_TRACE("total " + totalText + " @ " + rate + ", " + std::to_string(settings.iCurrDigits) +
+               " decimals");
+  const AmountFromTotalAnswer answer = AmountFromTotal(totalText, rate, settings);
+  EXPECT_EQ(answer.total,
+            MoneyText(RoundToSixByteReal(TextToNumber(totalText, settings.sDecimal)), settings));
+  if (answer.exact) {
+    const TaxAndTotal forward = ComputeTaxAndTotal(answer.amount, rate, settings);
+    EXPECT_EQ(forward.total, answer.total) << answer.amount;
+    EXPECT_EQ(forward.tax, answer.tax) << answer.amount;
+    const std::string previous = StepAmount(answer.amount, -1, settings.sDecimal);
+    EXPECT_NE(ShownTotal(previous, rate, settings), answer.total) << "smaller " << previous;
+    EXPECT_FALSE(answer.below || answer.above);
+    return true;
+  }
+  EXPECT_TRUE(answer.below && answer.above);
+  if (!answer.below || !answer.above) return false;
+  EXPECT_EQ(StepAmount(answer.below->amount, +1, settings.sDecimal), answer.above->amount);
+  EXPECT_EQ(ShownTotal(answer.below->amount, rate, settings), answer.below->total);
+  EXPECT_EQ(ShownTotal(answer.above->amount, rate, settings), answer.above->total);
+  if (plain) {
+    EXPECT_LT(ValueOf(answer.below->total), ValueOf(answer.total)) << answer.below->amount;
+    EXPECT_GT(ValueOf(answer.above->total), ValueOf(answer.total)) << answer.above->amount;
+  } else {
+    EXPECT_NE(answer.below->total, answer.total);
+    EXPECT_NE(answer.above->total, answer.total);
+  }
+  return false;
+}
+
+TEST(AmountFromTotal, FindsTheSmallestAmountOrTheNeighbours) {
+  struct Case {
+    std::string total;
+    std::string rate;
+    std::string shownTotal;
+    std::string amount;  // empty: no amount gives the total
+    std::string tax;
+    std::string below = {}, belowTotal = {}, above = {}, aboveTotal = {};
+  };
+  const Case cases[] = {
+      {"108.25", "8.25", "$108.25", "100.00", "$8.25"},
+      {"108.26", "8.25", "$108.26", "", "", "100.00", "$108.25", "100.01", "$108.27"},
+      {"0", "8.25", "$0.00", "0.00", "$0.00"},
+      {"-108.25", "8.25", "($108.25)", "-100.00", "($8.25)"},
+      {"-108.24", "8.25", "($108.24)", "", "", "-100.00", "($108.25)", "-99.99", "($108.23)"},
+      {"1.07", "5", "$1.07", "1.01", "$0.06"},
+      {"2.01", "0.5", "$2.01", "2.00", "$0.01"},
+      {"  1060  ", "6", "$1,060.00", "1000.00", "$60.00"},
+      {"108.25", "0", "$108.25", "108.25", "$0.00"},
+      {"108.25", "-0", "$108.25", "108.25", "$0.00"},
+      {"108.25", "-1e-40", "$108.25", "108.25", "$0.00"},  // the rate reads as zero
+      {"0.004", "8.25", "$0.00", "0.00", "$0.00"},         // the total as shown counts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.total + " @ " + c.rate);
+    const AmountFromTotalAnswer answer = AmountFromTotal(c.total, c.rate, DollarSettings());
+    EXPECT_EQ(answer.total, c.shownTotal);
+    EXPECT_EQ(answer.exact, !c.amount.empty());
+    EXPECT_EQ(answer.amount, c.amount);
+    EXPECT_EQ(answer.tax, c.tax);
+    if (c.amount.empty()) {
+      ASSERT_TRUE(answer.below && answer.above);
+      EXPECT_EQ(answer.below->amount, c.below);
+      EXPECT_EQ(answer.below->total, c.belowTotal);
+      EXPECT_EQ(answer.above->amount, c.above);
+      EXPECT_EQ(answer.above->total, c.aboveTotal);
+    }
+  }
+}
+
+TEST(AmountFromTotal, WritesTheAmountWithTheRegionalDecimals) {
+  const AmountFromTotalAnswer answer = AmountFromTotal("1481,48", "20", EuroSettings());
+  EXPECT_EQ(answer.total, "1\u202F481,48 \u20AC");
+  EXPECT_EQ(answer.amount, "1234,56");
+  EXPECT_EQ(answer.tax, "246,92 \u20AC");
+
+  RegionalSettings wholeUnits = DollarSettings();
+  wholeUnits.iCurrDigits = 0;
+  const AmountFromTotalAnswer yen = AmountFromTotal("108", "8.25", wholeUnits);
+  EXPECT_EQ(yen.amount, "100");
+  EXPECT_EQ(yen.tax, "$8");
+}
+
+// Results at three and more decimals depend on the rounding addend, so they
+// are checked against the forward computation, not pinned.
+TEST(AmountFromTotal, KeepsItsPromiseAtTheEdgesOfTheRange) {
+  struct Case {
+    std::string total;
+    std::string rate;
+    int currDigits;
+  };
+  const Case cases[] = {
+      {"108.25", "8.25", 18},      {"-108.25", "8.25", 18}, {"0", "8.25", 18},
+      {"1e-30", "8.25", 18},       {"108.25", "8.25", 3},   {"108", "8.25", 0},
+      {"1.7e38", "8.25", 2},       {"1.7e38", "0", 2},      {"-1.7e38", "0", 18},
+      {"1.7e38", "8.25", 18},      {"-1.7e38", "100", 0},   {"1e20", "8.25", 2},
+      {"-1e20", "8.25", 2},        {"1e18", "8.25", 2},     {"12345678901234", "7.5", 2},
+      {"100", "1e30", 2},          {"100", "1e38", 18},     {"1e-39", "0", 2},
+      {"999999999.99", "8.25", 2}, {"0.01", "1e-30", 2},
+  };
+  for (const auto& c : cases) {
+    ExpectKeepsItsPromise(c.total, c.rate, PlainSettings(c.currDigits), true);
+  }
+  RegionalSettings dollars = DollarSettings();
+  dollars.iCurrDigits = 18;
+  ExpectKeepsItsPromise("-108.25", "8.25", dollars, false);
+}
+
+TEST(AmountFromTotal, FailsAsTheCalculatorDoesTotalFirst) {
+  struct FailCase {
+    std::string total;
+    std::string rate;
+    std::string message;
+  };
+  const std::string notANumber = "' is not a valid floating point value";
+  const std::string negative = "A negative tax rate has no amount inside a total";
+  const FailCase cases[] = {
+      {"1,060", "6", "'1,060" + notANumber},
+      {"", "6", "'" + notANumber},
+      {"x", "-5", "'x" + notANumber},
+      {"108", "abc", "'abc" + notANumber},
+      {"1e39", "x", "Floating point overflow"},
+      {"108", "1e39", "Floating point overflow"},
+      {"108", "-5", negative},
+      {"108", "-1e-30", negative},
+  };
+  for (const auto& c : cases) {
+    try {
+      AmountFromTotal(c.total, c.rate, DollarSettings());
+      ADD_FAILURE() << c.total << " @ " << c.rate << " did not fail";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), c.message) << c.total << " @ " << c.rate;
+    }
+  }
+  EXPECT_THROW(AmountFromTotal("108", "-5", DollarSettings()), ENegativeRate);
+}
+
+// "12345.67" for 1234567 units at two decimals.
+std::string AmountText(std::int64_t units, int decimals) {
+  const std::string digits = std::to_string(units < 0 ? -units : units);
+  std::string text = digits;
+  if (decimals > 0) {
+    const std::string padded =
+        std::string(std::max<int>(0, decimals + 1 - static_cast<int>(digits.size())), '0') + digits;
+    text =
+        padded.substr(0, padded.size() - decimals) + "." + padded.substr(padded.size() - decimals);
+  }
+  return units < 0 ? "-" + text : text;
+}
+
+std::string RateText(std::mt19937_64& random) {
+  switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+    case 0:
+      return "0";
+    case 1:  // rates far above the usual
+      return std::to_string(std::uniform_int_distribution<int>(100, 100'000)(random));
+    default:  // thousandths of a percent up to 30 %
+      return AmountText(std::uniform_int_distribution<int>(0, 30'000)(random), 3);
+  }
+}
+
+int CurrDigits(std::mt19937_64& random) {
+  const int pick = std::uniform_int_distribution<int>(0, 9)(random);
+  return pick < 6 ? 2 : std::uniform_int_distribution<int>(0, 18)(random);
+}
+
+// Totals from amounts the forward computation took (so exact answers are
+// common) and totals typed at random (so missing ones are too), over
+// magnitudes from cents to the six-byte range.
+std::string TotalText(std::mt19937_64& random, int decimals, const std::string& rate) {
+  const int digits = std::uniform_int_distribution<int>(1, 15)(random);
+  std::int64_t units = std::uniform_int_distribution<std::int64_t>(0, 1)(random) == 0 ? 1 : -1;
+  for (int i = 0; i < digits; ++i) {
+    units = units * 10 + (units < 0 ? -1 : 1) * std::uniform_int_distribution<int>(0, 9)(random);
+  }
+  std::string text = AmountText(units, std::min(decimals, 15));
+  if (std::uniform_int_distribution<int>(0, 5)(random) == 0) {
+    text += "e" + std::to_string(std::uniform_int_distribution<int>(-20, 22)(random));
+  }
+  const std::string shown = ShownTotal(text, rate, PlainSettings(decimals));
+  // A total that grew beyond the six-byte range stays as typed.
+  const bool typed = std::uniform_int_distribution<int>(0, 1)(random) == 0;
+  return typed || std::fabs(ValueOf(shown)) >= kSixByteOverflowThreshold ? text : shown;
+}
+
+TEST(AmountFromTotal, AgreesWithTheForwardComputationOnRandomCases) {
+  std::mt19937_64 random(12082026);
+  int exact = 0;
+  constexpr int kCases = 3000;
+  for (int n = 0; n < kCases; ++n) {
+    const int decimals = CurrDigits(random);
+    const std::string rate = RateText(random);
+    const std::string total = TotalText(random, decimals, rate);
+    exact += ExpectKeepsItsPromise(total, rate, PlainSettings(decimals), true) ? 1 : 0;
+    if (testing::Test::HasFailure()) break;
+  }
+  // Both kinds of answer are well represented.
+  EXPECT_GT(exact, kCases / 4);
+  EXPECT_LT(exact, kCases * 3 / 4);
+}
+
+// The search relies on it: for a rate of 0 or more, a larger amount never
+// shows a smaller total.
+TEST(ComputeTaxAndTotal, ShownTotalNeverDecreasesAsTheAmountGrows) {
+  std::mt19937_64 random(7042026);
+  for (int n = 0; n < 20000; ++n) {
+    const int decimals = CurrDigits(random);
+    const RegionalSettings settings = PlainSettings(decimals);
+    const std::string rate = RateText(random);
+    const int digits = std::uniform_int_distribution<int>(1, 18)(random);
+    std::int64_t units = std::uniform_int_distribution<std::int64_t>(
+        -std::int64_t{9} * static_cast<std::int64_t>(std::pow(10.0, digits - 1)),
+        std::int64_t{9} * static_cast<std::int64_t>(std::pow(10.0, digits - 1)))(random);
+    const std::int64_t gap = std::uniform_int_distribution<std::int64_t>(1, 3)(random);
+    const std::string smaller = AmountText(units, decimals);
+    const std::string larger = AmountText(units + gap, decimals);
+    ASSERT_LE(ValueOf(ShownTotal(smaller, rate, settings)),
+              ValueOf(ShownTotal(larger, rate, settings)))
+        << smaller << " and " << larger << " @ " << rate << ", " << decimals << " decimals";
+  }
+}
+
+}  // namespace
+}  // namespace quillo
