@@ -110,26 +110,30 @@ void TResultBox::paintEvent(QPaintEvent* event) {
 // A place in the shortened form is no place in the whole text: a press or
 // a double click selects all of it, and dragging selects nothing more. The
 // release copies the selection to the X selection, as for any text.
-void TResultBox::mousePressEvent(QMouseEvent* event) {
+bool TResultBox::SelectedWholeByPress(const QMouseEvent* event) {
   if (!Shortened() || event->button() != Qt::LeftButton) {
-    QLineEdit::mousePressEvent(event);
-    return;
+    return false;
   }
   selectAll();
+  return true;
+}
+
+void TResultBox::mousePressEvent(QMouseEvent* event) {
+  if (!SelectedWholeByPress(event)) {
+    QLineEdit::mousePressEvent(event);
+  }
+}
+
+void TResultBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!SelectedWholeByPress(event)) {
+    QLineEdit::mouseDoubleClickEvent(event);
+  }
 }
 
 void TResultBox::mouseMoveEvent(QMouseEvent* event) {
   if (!Shortened()) {
     QLineEdit::mouseMoveEvent(event);
   }
-}
-
-void TResultBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!Shortened() || event->button() != Qt::LeftButton) {
-    QLineEdit::mouseDoubleClickEvent(event);
-    return;
-  }
-  selectAll();
 }
 
 void TResultBox::keyPressEvent(QKeyEvent* event) {

@@ -36,6 +36,9 @@ class TResultBox : public QLineEdit {
  private:
   void Fit();
   bool Shortened() const { return !shortened_.isEmpty(); }
+  // Selects the whole text for a left press while shortened; false when the
+  // press is left to QLineEdit.
+  bool SelectedWholeByPress(const QMouseEvent* event);
   // Where the text is laid out, as QLineEdit lays it out.
   QRect TextRect() const;
 
