@@ -37,10 +37,11 @@ struct Fitted {
 // of room as far as whole characters allow, so the signs and currency at
 // either end of a money text stay. Left-to-right marks round the ellipsis
 // keep the digits on both sides of it in one run, in reading order, also
-// inside right-to-left text. With a width of 5 pixels a character at size
-// 10 (and a bit more at larger sizes), room 40, sizes 12 down to 10:
-//   "$1.00"            -> 12, "$1.00"
-//   "$1,000,000.00"    -> 10, "$1,0" LRM "…" LRM "0.00"
+// inside right-to-left text. With each character as wide as the pixel
+// size, room 63 and sizes 12 down to 9:
+//   "$1.00"       -> 12, "$1.00"
+//   "$100.00"     ->  9, "$100.00"
+//   "($1,000.00)" ->  9, "($1" LRM "…" LRM "00)"
 Fitted FitText(const QString& text, int room, int designedSize, int floorSize,
                const WidthAtSize& width);
 
