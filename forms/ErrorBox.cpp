@@ -3,44 +3,20 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTextBoundaryFinder>
+
+#include "TextFit.h"
 
 namespace quillo {
 namespace {
 
-constexpr QChar kEllipsis(0x2026);
-constexpr QChar kLeftToRightMark(0x200E);
+using textfit::kEllipsis;
+using textfit::kLeftToRightMark;
 constexpr QChar kSymbolForNull(0x2400);
 
 // At most this many UTF-16 units of a message's start and as many of its
 // end are shown: more than a line holds, and few enough that characters of
 // no width (marks stacked on one letter) cost no more than any others.
 constexpr qsizetype kMostShownUnits = 200;
-
-enum class Side { Start, End };
-
-// The longest start or end of text, in whole characters, no wider than
-// width and no longer than kMostShownUnits.
-QString FittingPart(const QString& text, const QFontMetrics& metrics, int width, Side side) {
-  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-  if (side == Side::End) {
-    characters.toEnd();
-  }
-  QString part;
-  for (;;) {
-    const qsizetype at =
-        side == Side::Start ? characters.toNextBoundary() : characters.toPreviousBoundary();
-    const qsizetype length = side == Side::Start ? at : text.size() - at;
-    if (at < 0 || length > kMostShownUnits) {
-      return part;
-    }
-    const QString longer = side == Side::Start ? text.left(at) : text.mid(at);
-    if (metrics.horizontalAdvance(longer) > width) {
-      return part;
-    }
-    part = longer;
-  }
-}
 
 // What the box shows of message: no more than one line of width, however
 // long the typed text it quotes. Line breaks show as spaces, as in the entry
@@ -65,9 +41,13 @@ QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
   }
   if (message.size() > 2 * kMostShownUnits || metrics.horizontalAdvance(message) > width) {
     const int room = width - metrics.horizontalAdvance(kEllipsis);
-    const QString end = FittingPart(message, metrics, room * 3 / 4, Side::End);
-    const QString start =
-        FittingPart(message, metrics, room - metrics.horizontalAdvance(end), Side::Start);
+    const textfit::Width widthOf = [&](const QString& part) {
+      return metrics.horizontalAdvance(part);
+    };
+    const QString end =
+        textfit::FittingPart(message, widthOf, room * 3 / 4, textfit::Side::End, kMostShownUnits);
+    const QString start = textfit::FittingPart(message, widthOf, room - widthOf(end),
+                                               textfit::Side::Start, kMostShownUnits);
     message = start + kEllipsis + end;
   }
   if (message.isRightToLeft()) {

@@ -1,6 +1,6 @@
 #include "Fsplash.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -34,6 +34,7 @@ TSplashForm::~TSplashForm() = default;
 void TSplashForm::ShowPainted() {
   move(screen()->geometry().center() - rect().center());
   show();
+  qApp->installEventFilter(this);
   // What is drawn into an X window shows only once the window is mapped; Qt
   // paints the window with all its controls when the server reports it
   // exposed. Until then only window system events are processed: no other
@@ -51,4 +52,16 @@ void TSplashForm::ShowPainted() {
 void TSplashForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   painted_ = true;
+}
+
+bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
+  // Bypassing the window manager, this window stays above every window that
+  // is managed, a modal box too. A window is mapped after its show event,
+  // so hiding here keeps the new window in view from its first moment.
+  if (event->type() == QEvent::Show && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    qApp->removeEventFilter(this);
+    hide();
+  }
+  return false;
 }

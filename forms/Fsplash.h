@@ -17,10 +17,13 @@ class TSplashForm : public QWidget {
   ~TSplashForm() override;
 
   // Shows the window centred on the screen and returns once it is painted.
+  // From then on it hides itself as soon as another window of the program
+  // is shown (an error box during start-up), which it would cover.
   void ShowPainted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::unique_ptr<Ui::TSplashForm> ui;

@@ -36,6 +36,8 @@ constexpr const char* kPositionSection = "Position";
 constexpr const char* kLeftKey = "Left";
 constexpr const char* kSalesTaxSection = "SalesTax";
 constexpr const char* kRateKey = "Rate";
+// The key's default: the designed text of the Tax Rate box.
+constexpr const char* kDefaultRate = "0.00";
 
 // The longest text an entry box takes, in UTF-16 units. At up to 3 UTF-8
 // bytes a unit, a rate this long fills at most half of the largest profile
@@ -81,6 +83,13 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
+  // The designed zeros, written with the regional decimal separator so that
+  // they read as numbers. Nothing recalculates yet.
+  const QString decimalSeparator = FromUtf8(services_.settings.sDecimal);
+  for (QLineEdit* box :
+       std::initializer_list<QLineEdit*>{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}) {
+    box->setText(box->text().replace('.', decimalSeparator));
+  }
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
     // Qt's own limit would cut a long paste; the validator refuses it whole.
@@ -119,9 +128,12 @@ void TForm1::FormCreate() {
   // Placed before the window system's window exists, a position is the
   // frame's, as the one FormClose stores.
   move(StoredLeft(profile), y());
-  // A missing key keeps the designed text. Setting a different text is a
-  // change of the rate and recalculates.
-  if (const auto rate = profile.Get(kSalesTaxSection, kRateKey)) {
+  // A missing key keeps the designed text, and so does the key's default:
+  // zero in every region, though no number where the decimal separator is
+  // not "." (profiles written there before the boxes took the regional
+  // separator hold it). Setting a different text is a change of the rate
+  // and recalculates.
+  if (const auto rate = profile.Get(kSalesTaxSection, kRateKey); rate && *rate != kDefaultRate) {
     ui->Edit2->setText(FromUtf8(*rate));
   }
 }

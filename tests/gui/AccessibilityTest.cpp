@@ -18,6 +18,7 @@
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "TCalendar.h"
+#include "TResultBox.h"
 #include "Unit1.h"
 
 namespace {
@@ -65,6 +66,8 @@ QStringList ClippedTexts(const QWidget& window) {
     report(button, button->text(), button->fontMetrics().height(), room.height());
   }
   for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    const auto* resultBox = qobject_cast<const TResultBox*>(box);
+    const QString text = resultBox != nullptr ? resultBox->ShownText() : box->text();
     // As QLineEdit lays out its text: inside the frame, less its own margins
     // of 2 pixels across and 1 down.
     QStyleOptionFrame option;
@@ -73,8 +76,8 @@ QStringList ClippedTexts(const QWidget& window) {
     const QRect room = box->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, box)
                            .adjusted(2, 1, -2, -1);
-    report(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()), room.width());
-    report(box, box->text(), box->fontMetrics().height(), room.height());
+    report(box, text, box->fontMetrics().horizontalAdvance(text), room.width());
+    report(box, text, box->fontMetrics().height(), room.height());
   }
   if (const auto* grid = window.findChild<TCalendar*>()) {
     const QRect cell = calendar::CellRect(grid->size(), TCalendar::kGridLineWidth, {0, 0});
@@ -220,6 +223,11 @@ class AccessibilityTest : public QObject {
       form_->findChild<QLineEdit*>("Edit1")->setText("8888.88");
       form_->findChild<QLineEdit*>("Edit2")->setText("8.88");
       QVERIFY(form_->findChild<QLineEdit*>("Edit4")->text().startsWith("$9,678."));
+      QVERIFY2(ClippedTexts(*form_).isEmpty(), qPrintable(ClippedTexts(*form_).join("; ")));
+      // Results too wide for their boxes.
+      form_->findChild<QLineEdit*>("Edit1")->setText("-123456789012");
+      form_->findChild<QLineEdit*>("Edit2")->setText("8.25");
+      QVERIFY(form_->findChild<QLineEdit*>("Edit4")->text().startsWith("($133,641,974,"));
       QVERIFY2(ClippedTexts(*form_).isEmpty(), qPrintable(ClippedTexts(*form_).join("; ")));
     } else if (window == "calendar") {
       ShowActive(calendar_);

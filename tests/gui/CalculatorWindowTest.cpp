@@ -73,6 +73,7 @@ class CalculatorWindowTest : public QObject {
     answerer_ = std::make_unique<ModalAnswerer>([this] { return beeps_; });
     about_.calculator = &form_;
     about_.shown = 0;
+    settings_ = DollarSettings();
   }
 
   void cleanup() {
@@ -364,6 +365,58 @@ class CalculatorWindowTest : public QObject {
     if (!error.isEmpty()) QCOMPARE(answerer_->boxes.first().text, error);
   }
 
+  // Where the decimal separator is not ".", the designed zeros take it, so
+  // that they read as numbers from the first move on.
+  void zerosTakeTheRegionalDecimalSeparator_data() {
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousand");
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("comma, no profile") << ","
+                                       << "." << QByteArray() << "0,00"
+                                       << "";
+    QTest::newRow("comma, the default rate stored")
+        << ","
+        << "." << QByteArray("[SalesTax]\nRate=0.00\n") << "0,00"
+        << "";
+    QTest::newRow("comma, a rate stored with a point")
+        << ","
+        << "." << QByteArray("[SalesTax]\nRate=8.25\n") << "8.25"
+        << "'8.25' is not a valid floating point value.";
+    QTest::newRow("Arabic decimal separator")
+        << QString("\u066B") << QString("\u066C") << QByteArray() << QString("0\u066B00") << "";
+  }
+  void zerosTakeTheRegionalDecimalSeparator() {
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousand);
+    QFETCH(QByteArray, profile);
+    QFETCH(QString, rate);
+    QFETCH(QString, error);
+    settings_.sDecimal = decimal.toStdString();
+    settings_.sThousand = thousand.toStdString();
+    if (!profile.isNull()) WriteProfile(profile);
+    QVERIFY(ShowCalculator());
+    const QString zero = "0" + decimal + "00";
+    QCOMPARE((QStringList{Text("Edit1"), Text("Edit2"), Text("Edit3"), Text("Edit4")}),
+             (QStringList{zero, rate, zero, zero}));
+    QCOMPARE(answerer_->boxes.size(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty()) {
+      QCOMPARE(answerer_->boxes.first().text, error);
+      return;
+    }
+
+    QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+    QCOMPARE(Text("Edit3"), "$" + zero);
+    Box("Edit1")->setText("1000");
+    Box("Edit1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
+    Type(Box("Edit2"), "8" + decimal + "25");
+    QCOMPARE(Text("Edit3"), "$82" + decimal + "50");
+    QCOMPARE(Text("Edit4"), "$1" + thousand + "082" + decimal + "50");
+    QVERIFY(answerer_->boxes.isEmpty());
+  }
+
   // The profile tests keep the window hidden: offscreen, a shown window's
   // frame is a pretended one that Qt places differently from an X11 window
   // manager. The end-to-end test checks the placement on a real one.
@@ -646,7 +699,8 @@ class CalculatorWindowTest : public QObject {
       launches_.push_back({file, parameters, folder});
       return quillo::kLaunchFailedMax + 1;
     };
-    form_ = std::make_unique<TForm1>(TForm1Services{DollarSettings(), profilePath_, programFolder_, launch});
+    form_ =
+        std::make_unique<TForm1>(TForm1Services{settings_, profilePath_, programFolder_, launch});
     form_->SetCompanionWindows(&about_, &calendar_);
   }
 
@@ -712,6 +766,7 @@ class CalculatorWindowTest : public QObject {
   std::unique_ptr<TForm1> form_;
   FakeAboutBox about_;
   QWidget calendar_;
+  quillo::RegionalSettings settings_;  // DollarSettings unless a test changes them
 };
 
 int main(int argc, char** argv) {

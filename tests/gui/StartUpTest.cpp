@@ -124,6 +124,19 @@ class StartUpTest : public QObject {
     QVERIFY(!splash.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
   }
 
+  // Bypassing the window manager, the splash window would cover a box that
+  // start-up opens (an error about the profile): it hides for any other
+  // window, but not for a control of its own.
+  void splashWindowMakesWayForAnotherWindow() {
+    TSplashForm splash;
+    splash.ShowPainted();
+    (new QLabel("shown inside", &splash))->show();
+    QVERIFY(splash.isVisible());
+    QWidget box;
+    box.show();
+    QVERIFY(!splash.isVisible());
+  }
+
   // Decoded with libpng, the picture is pixel for pixel what Qt's reader
   // makes of the resource.
   void programPictureIsTheResourceAsQtReadsIt() {
