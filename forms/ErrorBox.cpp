@@ -42,6 +42,8 @@ QString FittingPart(const QString& text, const QFontMetrics& metrics, int width,
   }
 }
 
+}  // namespace
+
 // What the box shows of message: no more than one line of width, however
 // long the typed text it quotes. Line breaks show as spaces, as in the entry
 // boxes. A wider or longer message keeps a little of its start and as much of its end,
@@ -75,8 +77,6 @@ QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
   }
   return message;
 }
-
-}  // namespace
 
 void ShowErrorBox(const QString& caption, const QString& message) {
   QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::Ok,
