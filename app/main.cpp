@@ -4,7 +4,8 @@
 // to the display, the thread loading the font configuration
 // (FontConfigurationLoad); RunQuillo (StartUp) owns the calculator window
 // TForm1, which owns its children and the companion windows, the About box
-// and the calendar window, hidden until its menu shows them. The regional
+// and the calendar window, hidden until its menu shows them, and the Amount
+// from Total window (TTotalForm), made on its first use. The regional
 // settings are read once and passed by value. core/ holds all arithmetic and
 // knows no windows; forms/ holds the windows; shell/ starts other programs.
 //
