@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 #include <QTextLayout>
+#include <algorithm>
 #include <string>
 
 #include "AmountFromTotal.h"
@@ -48,6 +49,7 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   setAttribute(Qt::WA_QuitOnClose, false);
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
+  designedLineHeight_ = ui->Label6->height();
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &TTotalForm::Edit1Change);
@@ -100,9 +102,22 @@ void TTotalForm::Edit1Change() {
                                 2 * ui->Label6->contentsRect().width());
   }
   ui->Label6->setText(WrappedLines(line, ui->Label6->font(), ui->Label6->contentsRect().width()));
+  FitMessageLine();
   // A screen reader in the Total box hears why there is no amount.
   ui->Edit1->setAccessibleDescription(line);
   ui->Button1->setEnabled(exactAmount_.has_value());
+}
+
+// The message line grows, and the window with it, when its text needs more
+// lines than designed (amounts of many digits), and goes back to its
+// designed height, never below, when the text is shorter again.
+void TTotalForm::FitMessageLine() {
+  const int needed =
+      std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
+  const int grow = needed - ui->Label6->height();
+  if (grow == 0) return;
+  ui->Label6->resize(ui->Label6->width(), needed);
+  setFixedHeight(height() + grow);
 }
 
 bool TTotalForm::Edit1KeyPress(QObject* box, const QKeyEvent* event) {

@@ -45,9 +45,11 @@ class TTotalForm : public QDialog {
   void Edit1Change();
   bool Edit1KeyPress(QObject* box, const QKeyEvent* event);
   void Button1Click();
+  void FitMessageLine();
 
   std::unique_ptr<Ui::TTotalForm> ui;
   quillo::RegionalSettings settings_;
+  int designedLineHeight_ = 0;
   // The amount Use hands over; empty while no amount gives the total.
   std::optional<QString> exactAmount_;
 };

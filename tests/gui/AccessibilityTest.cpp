@@ -245,7 +245,7 @@ class AccessibilityTest : public QObject {
   void noTextIsClipped_data() {
     QTest::addColumn<QString>("window");
     for (const char* window : {"calculator", "calendar", "about", "splash", "total no amount",
-                               "total error"})
+                               "total no amount of ten digits", "total error"})
       QTest::newRow(window) << window;
   }
   void noTextIsClipped() {
@@ -266,9 +266,12 @@ class AccessibilityTest : public QObject {
       QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     } else if (window.startsWith("total")) {
       QWidget* total = OpenTotalForm();
-      total->findChild<QLineEdit*>("Edit2")->setText("8.88");
-      // Four-digit neighbours, or an error over two lines.
-      total->findChild<QLineEdit*>("Edit1")->setText(window == "total error" ? "9,678.92" : "9678.92");
+      // Four-digit neighbours; ten-digit ones, on more lines than the
+      // window was designed for; an error over two lines.
+      const bool tenDigits = window == "total no amount of ten digits";
+      total->findChild<QLineEdit*>("Edit2")->setText(tenDigits ? "8.25" : "8.88");
+      total->findChild<QLineEdit*>("Edit1")->setText(
+          tenDigits ? "9999999999.97" : window == "total error" ? "9,678.92" : "9678.92");
       QVERIFY(!total->findChild<QLabel*>("Label6")->text().isEmpty());
       QVERIFY2(ClippedTexts(*total).isEmpty(), qPrintable(ClippedTexts(*total).join("; ")));
     } else {

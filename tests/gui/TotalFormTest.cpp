@@ -48,12 +48,7 @@ class TotalFormTest : public QObject {
     beeps_ = 0;
     previousBeep_ = quillo::ReplaceBeepFunction([this] { ++beeps_; });
     answerer_ = std::make_unique<ModalAnswerer>();
-    form_ = std::make_unique<TForm1>(
-        TForm1Services{DollarSettings(), folder_->filePath("QUILLO.INI"), folder_->path() + "/", {}});
-    form_->SetCompanionWindows(&about_, &calendar_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    Calculator("Edit2")->setText("8.25");
+    MakeCalculator(DollarSettings());
   }
 
   void cleanup() {
@@ -200,7 +195,38 @@ class TotalFormTest : public QObject {
     QVERIFY(!Window()->isVisible());
   }
 
+  // Eighteen decimals need more lines than designed: the line and the
+  // window grow to show them whole, and shrink back for a shorter text.
+  void messageLineGrowsForLongAmounts() {
+    quillo::RegionalSettings settings = DollarSettings();
+    settings.iCurrDigits = 18;
+    MakeCalculator(settings);
+    QVERIFY(Open());
+    TypeInto("Edit1", "x");
+    const int designed = Window()->height();
+    auto* line = Window()->findChild<QLabel*>("Label6");
+
+    TypeInto("Edit1", "0.123456789012345678");
+    QVERIFY(!Button("Button1")->isEnabled());
+    QVERIFY(Window()->height() > designed);
+    QCOMPARE(line->height(), line->heightForWidth(line->width()));
+    QVERIFY(line->geometry().bottom() < Window()->height());
+
+    TypeInto("Edit1", "x");
+    QCOMPARE(Window()->height(), designed);
+  }
+
  private:
+  // A shown calculator with the rate 8.25.
+  void MakeCalculator(const quillo::RegionalSettings& settings) {
+    form_ = std::make_unique<TForm1>(
+        TForm1Services{settings, folder_->filePath("QUILLO.INI"), folder_->path() + "/", {}});
+    form_->SetCompanionWindows(&about_, &calendar_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Calculator("Edit2")->setText("8.25");
+  }
+
   // Opens the window from the calculator's menu.
   [[nodiscard]] bool Open() {
     Action("AmountfromTotal1")->trigger();
