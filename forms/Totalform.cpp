@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "AmountFromTotal.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FontPixelSizes.h"
+#include "QuilloApplication.h"
 #include "ui_Totalform.h"
 
 namespace {
@@ -52,7 +54,11 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   designedLineHeight_ = ui->Label6->height();
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, &TTotalForm::Edit1Change);
+    // Qt's own limit would cut a long paste, which could leave a number
+    // that was never typed; a text of any length gets its answer instead.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    connect(box, &QLineEdit::textChanged, this,
+            [this] { QuilloApplication::ReportErrors([this] { Edit1Change(); }); });
   }
   connect(ui->Button1, &QPushButton::clicked, this, &TTotalForm::Button1Click);
   connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);

@@ -140,6 +140,16 @@ class TotalFormTest : public QObject {
     QVERIFY(Window()->isVisible());
   }
 
+  // A paste longer than Qt's usual limit is taken whole: cut short, this one
+  // would read as 1.
+  void longPasteIsTakenWhole() {
+    QVERIFY(Open());
+    Box("Edit1")->setText("1" + QString(40'000, ' ') + "x");
+    QCOMPARE(Box("Edit1")->text().size(), 40'002);
+    QVERIFY(Line().endsWith(" is not a valid floating point value."));
+    QVERIFY(!Button("Button1")->isEnabled());
+  }
+
   void rateComesFromTheCalculatorEachTimeItOpens() {
     QVERIFY(Open());
     QCOMPARE(Box("Edit2")->text(), QString("8.25"));
