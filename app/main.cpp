@@ -7,7 +7,8 @@
 // connect (WindowSystemFailureReport); RunQuillo (StartUp) owns the
 // calculator window TForm1, which owns its children and the companion
 // windows, the About box and the calendar window, hidden until its menu
-// shows them. The regional settings are read once and passed by value.
+// shows them, and the Amount from Total window (TTotalForm), made on its
+// first use. The regional settings are read once and passed by value.
 // core/ holds all arithmetic and knows no windows; forms/ holds the windows;
 // shell/ starts other programs; cli/ is a second program, quillo-calc, on
 // the core alone.

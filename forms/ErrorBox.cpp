@@ -18,6 +18,8 @@ constexpr QChar kSymbolForNull(0x2400);
 // no width (marks stacked on one letter) cost no more than any others.
 constexpr qsizetype kMostShownUnits = 200;
 
+}  // namespace
+
 // What the box shows of message: no more than one line of width, however
 // long the typed text it quotes. Line breaks show as spaces, as in the entry
 // boxes. A wider or longer message keeps a little of its start and as much of its end,
@@ -55,8 +57,6 @@ QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
   }
   return message;
 }
-
-}  // namespace
 
 void ShowErrorBox(const QString& caption, const QString& message) {
   QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::Ok,

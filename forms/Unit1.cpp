@@ -22,6 +22,7 @@
 #include "QuilloApplication.h"
 #include "SalesTax.h"
 #include "StringTable.h"
+#include "Totalform.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -110,6 +111,7 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   ConnectHandler(ui->Calendar1, &QAction::triggered, &TForm1::Calendar1Click);
   ConnectHandler(ui->About1, &QAction::triggered, &TForm1::About1Click);
   ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
+  ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, &TForm1::AmountfromTotal1Click);
 
   FormCreate();
   // The Amount box gets the focus first, with its text selected as when
@@ -280,4 +282,18 @@ void TForm1::ViewReadmetxt1Click() {
   if (!quillo::OpenReadme(services_.programFolder, services_.launch)) {
     quillo::ShowNotice(FromUtf8(quillo::LoadStr(quillo::StringId::SReadmeNotFound)));
   }
+}
+
+void TForm1::AmountfromTotal1Click() {
+  // Made here rather than at start-up, which need not wait for it.
+  if (totalForm_ == nullptr) {
+    totalForm_ = new TTotalForm(services_.settings, this);
+    connect(totalForm_, &TTotalForm::OnUse, this, [this](const QString& amount) {
+      QuilloApplication::ReportErrors([this, &amount] {
+        ui->Edit1->setText(amount);
+        Recalculate();
+      });
+    });
+  }
+  totalForm_->ShowWithRate(ui->Edit2->text());
 }

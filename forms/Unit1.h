@@ -13,6 +13,7 @@
 #include "RegionalSettings.h"
 
 class QKeyEvent;
+class TTotalForm;
 namespace quillo {
 class IniFile;
 }
@@ -47,6 +48,8 @@ class TForm1 : public QWidget {
   void Calendar1Click();
   void About1Click();
   void ViewReadmetxt1Click();
+  // Shows the Amount from Total window, made on its first use.
+  void AmountfromTotal1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -73,4 +76,5 @@ class TForm1 : public QWidget {
   TForm1Services services_;
   QDialog* aboutBox_ = nullptr;
   QWidget* calendarForm_ = nullptr;
+  TTotalForm* totalForm_ = nullptr;
 };

@@ -66,7 +66,7 @@ wait_for 10 hidden Calendar || fail "Escape did not close the calendar window"
 xdotool windowactivate --sync "$main"
 xdotool key Menu
 wait_for 5 one_menu || fail "the Menu key opened no menu the second time"
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 wait_for 10 shown '^About$' || fail "the About command showed no box"
 xdotool key Return
 wait_for 10 hidden '^About$' || fail "Enter did not close the About box"

@@ -19,6 +19,7 @@
 #include "RegionalSettings.h"
 #include "TCalendar.h"
 #include "TResultBox.h"
+#include "Totalform.h"
 #include "Unit1.h"
 
 namespace {
@@ -138,6 +139,14 @@ class AccessibilityTest : public QObject {
     row("about", "Panel1", "About Quillo", "");
     row("about", "ProgramIcon", "Program icon", "");
     row("about", "OKButton", "OK", "Close the About box");
+    // The Total box's description is the window's message line, empty
+    // while the amount is exact.
+    row("total", "Edit1", "Total", "");
+    row("total", "Edit2", "Tax Rate", "In percent");
+    row("total", "Edit3", "Amount", "");
+    row("total", "Edit4", "Tax", "");
+    row("total", "Button1", "Use", "Put the amount into the calculator");
+    row("total", "Button2", "Close", "Close Amount from Total");
   }
   void everyControlHasASpokenName() {
     QFETCH(QString, window);
@@ -157,21 +166,47 @@ class AccessibilityTest : public QObject {
       listen(calendar_);
     }
     if (window == "about") WhileAboutBoxShows([&] { listen(about_); });
+    if (window == "total") listen(OpenTotalForm());
     QCOMPARE(spoken, (QStringList{name, description}));
   }
 
   // A screen reader tells which label names a box.
   void labelsNameTheirBoxes() {
-    for (const auto& [label, box] : {std::pair{"Label1", "Edit1"},
-                                     {"Label2", "Edit2"},
-                                     {"Label3", "Edit3"},
-                                     {"Label4", "Edit4"}}) {
-      QAccessibleInterface* accessible =
-          QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(box));
-      const auto labelledBy = accessible->relations(QAccessible::Label);
-      QCOMPARE(labelledBy.size(), 1);
-      QCOMPARE(labelledBy.first().first->object(), form_->findChild<QObject*>(label));
+    for (QWidget* window : {static_cast<QWidget*>(form_.get()), OpenTotalForm()}) {
+      for (const auto& [label, box] : {std::pair{"Label1", "Edit1"},
+                                       {"Label2", "Edit2"},
+                                       {"Label3", "Edit3"},
+                                       {"Label4", "Edit4"}}) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(box));
+        const auto labelledBy = accessible->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->object(), window->findChild<QObject*>(label));
+      }
     }
+  }
+
+  // Its line is what a screen reader in the Total box hears.
+  void totalBoxDescriptionIsTheMessageLine() {
+    QWidget* window = OpenTotalForm();
+    auto* total = window->findChild<QLineEdit*>("Edit1");
+    QTest::keyClicks(total, "x");
+    QCOMPARE(Accessible(total, QAccessible::Description),
+             QString("'x' is not a valid floating point value."));
+  }
+
+  void totalFormClosesByKeyboardFromEveryControl_data() {
+    QTest::addColumn<int>("tabs");
+    for (int tabs = 0; tabs < 4; ++tabs) QTest::addRow("Escape after %d tabs", tabs) << tabs;
+  }
+  void totalFormClosesByKeyboardFromEveryControl() {
+    QFETCH(int, tabs);
+    QWidget* window = OpenTotalForm();
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->window(), window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(form_->isVisible());
   }
 
   void gridDescriptionFollowsTheDate() {
@@ -212,7 +247,8 @@ class AccessibilityTest : public QObject {
 
   void noTextIsClipped_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"calculator", "calendar", "about", "splash"})
+    for (const char* window : {"calculator", "calendar", "about", "splash", "total no amount",
+                               "total no amount of ten digits", "total error"})
       QTest::newRow(window) << window;
   }
   void noTextIsClipped() {
@@ -236,6 +272,16 @@ class AccessibilityTest : public QObject {
       QStringList clipped;
       WhileAboutBoxShows([&] { clipped = ClippedTexts(*about_); });
       QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    } else if (window.startsWith("total")) {
+      QWidget* total = OpenTotalForm();
+      // Four-digit neighbours; ten-digit ones, on more lines than the
+      // window was designed for; an error over two lines.
+      const bool tenDigits = window == "total no amount of ten digits";
+      total->findChild<QLineEdit*>("Edit2")->setText(tenDigits ? "8.25" : "8.88");
+      total->findChild<QLineEdit*>("Edit1")->setText(
+          tenDigits ? "9999999999.97" : window == "total error" ? "9,678.92" : "9678.92");
+      QVERIFY(!total->findChild<QLabel*>("Label6")->text().isEmpty());
+      QVERIFY2(ClippedTexts(*total).isEmpty(), qPrintable(ClippedTexts(*total).join("; ")));
     } else {
       TSplashForm splash;
       splash.show();
@@ -253,6 +299,19 @@ class AccessibilityTest : public QObject {
       about_->accept();
     });
     about_->exec();
+  }
+
+  // The Amount from Total window, opened from the calculator's menu with the
+  // focus in its Total box.
+  QWidget* OpenTotalForm() {
+    ShowActive(form_.get());
+    form_->findChild<QAction*>("AmountfromTotal1")->trigger();
+    auto* window = form_->findChild<TTotalForm*>();
+    auto* total = window->findChild<QWidget*>("Edit1");
+    if (!QTest::qWaitFor([total] { return QApplication::focusWidget() == total; })) {
+      qWarning("the Total box has no focus");
+    }
+    return window;
   }
 
   static void ShowActive(QWidget* window) {

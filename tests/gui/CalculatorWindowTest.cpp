@@ -507,7 +507,8 @@ class CalculatorWindowTest : public QObject {
     MakeCalculator();
     QStringList captions;
     for (const QAction* action : Menu()->actions()) captions << action->text();
-    QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt"}));
+    QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
+                                    "Amount from Total…"}));
     QVERIFY(Action("StayonTop1")->isCheckable());
     QVERIFY(!Action("StayonTop1")->isChecked());
   }

@@ -1,0 +1,150 @@
+#include "Totalform.h"
+
+#include <QKeyEvent>
+#include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "AmountFromTotal.h"
+#include "ErrorBox.h"
+#include "Errors.h"
+#include "FontPixelSizes.h"
+#include "QuilloApplication.h"
+#include "ui_Totalform.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// text in lines no wider than width in font: broken between words where it
+// can be and anywhere where a word is wider than a line (a long typed text,
+// an amount of many digits), so that no part of it is cut off. LINE
+// SEPARATORs join the lines, keeping them one paragraph of one direction.
+QString WrappedLines(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines.join(QChar::LineSeparator);
+}
+
+}  // namespace
+
+TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent)
+    // A dialog-type window is transient for its parent and so comes in front
+    // of a top-most calculator.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TTotalForm>()),
+      settings_(settings) {
+  setAttribute(Qt::WA_QuitOnClose, false);
+  ui->setupUi(this);
+  ApplyFontPixelSizes(*this);
+  designedLineHeight_ = ui->Label6->height();
+  for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
+    box->installEventFilter(this);
+    // Qt's own limit would cut a long paste, which could leave a number
+    // that was never typed; a text of any length gets its answer instead.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    connect(box, &QLineEdit::textChanged, this,
+            [this] { QuilloApplication::ReportErrors([this] { Edit1Change(); }); });
+  }
+  connect(ui->Button1, &QPushButton::clicked, this, &TTotalForm::Button1Click);
+  connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
+  Edit1Change();
+}
+
+TTotalForm::~TTotalForm() = default;
+
+void TTotalForm::ShowWithRate(const QString& rate) {
+  ui->Edit2->setText(rate);
+  show();
+  raise();
+  activateWindow();
+  ui->Edit1->setFocus(Qt::TabFocusReason);
+  ui->Edit1->selectAll();
+}
+
+// Shared by both entry boxes: every change of either answers again.
+void TTotalForm::Edit1Change() {
+  exactAmount_.reset();
+  ui->Edit3->clear();
+  ui->Edit4->clear();
+  QString line;
+  try {
+    const quillo::AmountFromTotalAnswer answer = quillo::AmountFromTotal(
+        ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(), settings_);
+    if (answer.exact) {
+      exactAmount_ = FromUtf8(answer.amount);
+      ui->Edit3->setText(*exactAmount_);
+      ui->Edit4->setText(FromUtf8(answer.tax));
+      // A text longer than its box shows from its first character.
+      ui->Edit3->setCursorPosition(0);
+      ui->Edit4->setCursorPosition(0);
+    } else {
+      QStringList lines{tr("No amount gives %1.").arg(FromUtf8(answer.total))};
+      for (const auto& neighbour : {answer.below, answer.above}) {
+        if (neighbour) {
+          //: An amount and the total the calculator shows for it.
+          lines << tr("%1 gives %2").arg(FromUtf8(neighbour->amount), FromUtf8(neighbour->total));
+        }
+      }
+      line = lines.join(QChar::LineSeparator);
+    }
+  } catch (const quillo::Exception& error) {
+    // As the error box would show it, in two lines' width at most.
+    line = quillo::ShownMessage(FromUtf8(error.Message()) + '.', ui->Label6->fontMetrics(),
+                                2 * ui->Label6->contentsRect().width());
+  }
+  ui->Label6->setText(WrappedLines(line, ui->Label6->font(), ui->Label6->contentsRect().width()));
+  FitMessageLine();
+  // A screen reader in the Total box hears why there is no amount.
+  ui->Edit1->setAccessibleDescription(line);
+  ui->Button1->setEnabled(exactAmount_.has_value());
+}
+
+// The message line grows, and the window with it, when its text needs more
+// lines than designed (amounts of many digits), and goes back to its
+// designed height, never below, when the text is shorter again.
+void TTotalForm::FitMessageLine() {
+  const int needed =
+      std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
+  const int grow = needed - ui->Label6->height();
+  if (grow == 0) return;
+  ui->Label6->resize(ui->Label6->width(), needed);
+  setFixedHeight(height() + grow);
+}
+
+bool TTotalForm::Edit1KeyPress(QObject* box, const QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    return false;
+  }
+  // Enter moves between the two entry boxes only, not on to the buttons.
+  (box == ui->Edit1 ? ui->Edit2 : ui->Edit1)->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+bool TTotalForm::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == ui->Edit1 || watched == ui->Edit2) && event->type() == QEvent::KeyPress) {
+    return Edit1KeyPress(watched, static_cast<QKeyEvent*>(event));
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TTotalForm::Button1Click() {
+  if (!exactAmount_) return;
+  const QString amount = *exactAmount_;
+  accept();
+  emit OnUse(amount);
+}

@@ -1,0 +1,280 @@
+// The Amount from Total window, opened from the calculator's menu: its
+// answers to every change, its messages in the window, Use and the keys.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+#include "AmountFromTotal.h"
+#include "Beep.h"
+#include "Errors.h"
+#include "ModalAnswerer.h"
+#include "QuilloApplication.h"
+#include "RegionalSettings.h"
+#include "Totalform.h"
+#include "Unit1.h"
+
+namespace {
+
+quillo::RegionalSettings DollarSettings() {
+  quillo::RegionalSettings settings;
+  settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that
+  return settings;
+}
+
+// The message the core gives for a negative rate, as the window shows it.
+QString NegativeRateMessage() {
+  try {
+    quillo::AmountFromTotal("1", "-1", DollarSettings());
+  } catch (const quillo::ENegativeRate& error) {
+    return QString::fromStdString(error.Message()) + '.';
+  }
+  return "(no error)";
+}
+
+}  // namespace
+
+class TotalFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    beeps_ = 0;
+    previousBeep_ = quillo::ReplaceBeepFunction([this] { ++beeps_; });
+    answerer_ = std::make_unique<ModalAnswerer>();
+    MakeCalculator(DollarSettings());
+  }
+
+  void cleanup() {
+    form_.reset();
+    answerer_.reset();
+    quillo::ReplaceBeepFunction(previousBeep_);
+  }
+
+  void madeOnFirstUseInFrontOfTheCalculator() {
+    QVERIFY(form_->findChild<TTotalForm*>() == nullptr);
+    QVERIFY(Open());
+    TTotalForm* window = form_->findChild<TTotalForm*>();
+    QCOMPARE(window->windowTitle(), QString("Quillo:  Amount from Total"));
+    QCOMPARE(window->windowType(), Qt::Dialog);
+    QVERIFY(!window->isModal());
+    // Transient for the calculator, so in front of it even when it is top-most.
+    QCOMPARE(window->windowHandle()->transientParent(), form_->windowHandle());
+    Action("StayonTop1")->trigger();
+    QVERIFY(window->isVisible());
+
+    QTest::keyClick(Box("Edit1"), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(Open());
+    QCOMPARE(form_->findChildren<TTotalForm*>().size(), 1);
+  }
+
+  // The calculator's looks: red, white bold labels, its box sizes and colours.
+  void looksLikeTheCalculator() {
+    QVERIFY(Open());
+    QCOMPARE(Window()->grab().toImage().pixelColor(2, 2), QColor(255, 0, 0));
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label6"}) {
+      const auto* label = Window()->findChild<QLabel*>(name);
+      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+      QVERIFY(label->font().bold());
+      QCOMPARE(label->font().pixelSize(), 12);
+    }
+    const struct {
+      const char* box;
+      const char* twin;  // the calculator's box of the same kind
+    } boxes[] = {{"Edit1", "Edit1"}, {"Edit2", "Edit2"}, {"Edit3", "Edit4"}, {"Edit4", "Edit3"}};
+    for (const auto& [box, twin] : boxes) {
+      QCOMPARE(Box(box)->size(), Calculator(twin)->size());
+      QCOMPARE(Box(box)->palette().color(QPalette::Base), Calculator(twin)->palette().color(QPalette::Base));
+      QCOMPARE(Box(box)->font(), Calculator(twin)->font());
+      QCOMPARE(Box(box)->isReadOnly(), Calculator(twin)->isReadOnly());
+    }
+  }
+
+  void answersEveryChange_data() {
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("line");
+    const auto row = [](const char* name, const char* total, const char* rate, const char* amount,
+                        const char* tax, const QString& line) {
+      QTest::newRow(name) << total << rate << amount << tax << line;
+    };
+    row("exact", "108.25", "8.25", "100.00", "$8.25", "");
+    row("no exact amount", "108.26", "8.25", "", "",
+        "No amount gives $108.26. 100.00 gives $108.25 100.01 gives $108.27");
+    row("zero", "0", "8.25", "0.00", "$0.00", "");
+    row("refund", "-108.25", "8.25", "-100.00", "($8.25)", "");
+    row("rate zero", "108.25", "0", "108.25", "$0.00", "");
+    row("total no number", "1,000", "8.25", "", "", "'1,000' is not a valid floating point value.");
+    row("rate emptied", "108.25", "", "", "", "'' is not a valid floating point value.");
+    row("negative rate", "108.25", "-1", "", "", NegativeRateMessage());
+  }
+  void answersEveryChange() {
+    QFETCH(QString, total);
+    QFETCH(QString, rate);
+    QFETCH(QString, amount);
+    QFETCH(QString, tax);
+    QFETCH(QString, line);
+    QVERIFY(Open());
+    // An exact answer first, so that the row's texts replace it.
+    TypeInto("Edit1", "108.25");
+    QCOMPARE(Box("Edit3")->text(), QString("100.00"));
+
+    TypeInto("Edit2", rate);
+    TypeInto("Edit1", total);
+
+    QCOMPARE(Box("Edit3")->text(), amount);
+    QCOMPARE(Box("Edit4")->text(), tax);
+    QCOMPARE(Line().replace(QChar::LineSeparator, ' '), line);
+    QCOMPARE(Button("Button1")->isEnabled(), !amount.isEmpty());
+    QVERIFY(answerer_->boxes.isEmpty());
+    QCOMPARE(beeps_, 0);
+    QVERIFY(Window()->isVisible());
+  }
+
+  // A paste longer than Qt's usual limit is taken whole: cut short, this one
+  // would read as 1.
+  void longPasteIsTakenWhole() {
+    QVERIFY(Open());
+    Box("Edit1")->setText("1" + QString(40'000, ' ') + "x");
+    QCOMPARE(Box("Edit1")->text().size(), 40'002);
+    QVERIFY(Line().endsWith(" is not a valid floating point value."));
+    QVERIFY(!Button("Button1")->isEnabled());
+  }
+
+  void rateComesFromTheCalculatorEachTimeItOpens() {
+    QVERIFY(Open());
+    QCOMPARE(Box("Edit2")->text(), QString("8.25"));
+    QCOMPARE(QApplication::focusWidget(), Box("Edit1"));
+    QCOMPARE(Box("Edit1")->selectedText(), Box("Edit1")->text());
+    TypeInto("Edit2", "5");
+    TypeInto("Edit1", "105");
+    QTest::keyClick(Box("Edit1"), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!Window()->isVisible());
+
+    Calculator("Edit2")->setText("6");
+    QVERIFY(Open());
+    QCOMPARE(Box("Edit2")->text(), QString("6"));
+    QCOMPARE(Box("Edit1")->text(), QString("105"));
+    QCOMPARE(Box("Edit3")->text(), QString("99.05"));
+    QCOMPARE(QApplication::focusWidget(), Box("Edit1"));
+  }
+
+  void useFillsTheCalculatorOnlyWithAnExactAmount() {
+    QVERIFY(Open());
+    TypeInto("Edit1", "108.26");
+    // Each neighbour on a line of its own.
+    QCOMPARE(Line(), QString("No amount gives $108.26.\u2028100.00 gives $108.25\u2028100.01 gives $108.27"));
+    QTest::keyClick(Box("Edit1"), Qt::Key_U, Qt::AltModifier);
+    QTest::qWait(200);  // a button's shortcut clicks it after 100 ms
+    QVERIFY(Window()->isVisible());
+    QCOMPARE(Calculator("Edit1")->text(), QString("0.00"));
+
+    TypeInto("Edit1", "108.25");
+    QTest::keyClick(Box("Edit1"), Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY(!Window()->isVisible());
+    QCOMPARE(Calculator("Edit1")->text(), QString("100.00"));
+    QCOMPARE(Calculator("Edit3")->text(), QString("$8.25"));
+    QCOMPARE(Calculator("Edit4")->text(), QString("$108.25"));
+    QVERIFY(answerer_->boxes.isEmpty());
+  }
+
+  void enterMovesBetweenTheEntriesAndTabReachesTheButtons() {
+    QVERIFY(Open());
+    QTest::keyClick(Box("Edit1"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), Box("Edit2"));
+    QTest::keyClick(Box("Edit2"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), Box("Edit1"));
+    QVERIFY(Window()->isVisible());
+    QCOMPARE(beeps_, 0);
+
+    for (const char* next : {"Edit2", "Button1", "Button2", "Edit1"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+    }
+    QTest::keyClick(Box("Edit1"), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!Window()->isVisible());
+  }
+
+  // Eighteen decimals need more lines than designed: the line and the
+  // window grow to show them whole, and shrink back for a shorter text.
+  void messageLineGrowsForLongAmounts() {
+    quillo::RegionalSettings settings = DollarSettings();
+    settings.iCurrDigits = 18;
+    MakeCalculator(settings);
+    QVERIFY(Open());
+    TypeInto("Edit1", "x");
+    const int designed = Window()->height();
+    auto* line = Window()->findChild<QLabel*>("Label6");
+
+    TypeInto("Edit1", "0.123456789012345678");
+    QVERIFY(!Button("Button1")->isEnabled());
+    QVERIFY(Window()->height() > designed);
+    QCOMPARE(line->height(), line->heightForWidth(line->width()));
+    QVERIFY(line->geometry().bottom() < Window()->height());
+
+    TypeInto("Edit1", "x");
+    QCOMPARE(Window()->height(), designed);
+  }
+
+ private:
+  // A shown calculator with the rate 8.25.
+  void MakeCalculator(const quillo::RegionalSettings& settings) {
+    form_ = std::make_unique<TForm1>(
+        TForm1Services{settings, folder_->filePath("QUILLO.INI"), folder_->path() + "/", {}});
+    form_->SetCompanionWindows(&about_, &calendar_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Calculator("Edit2")->setText("8.25");
+  }
+
+  // Opens the window from the calculator's menu.
+  [[nodiscard]] bool Open() {
+    Action("AmountfromTotal1")->trigger();
+    // A transient window counts as active with its parent: wait for the focus.
+    return Window() != nullptr && QTest::qWaitFor([this] { return QApplication::focusWidget() == Box("Edit1"); });
+  }
+
+  void TypeInto(const char* box, const QString& text) {
+    Box(box)->setFocus(Qt::TabFocusReason);
+    Box(box)->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(Box(box), Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(Box(box), text);
+    }
+  }
+
+  QString Line() const { return Window()->findChild<QLabel*>("Label6")->text(); }
+  TTotalForm* Window() const { return form_->findChild<TTotalForm*>(); }
+  QLineEdit* Box(const char* name) const { return Window()->findChild<QLineEdit*>(name); }
+  QPushButton* Button(const char* name) const { return Window()->findChild<QPushButton*>(name); }
+  QLineEdit* Calculator(const char* name) const { return form_->findChild<QLineEdit*>(name); }
+  QAction* Action(const char* name) const { return form_->findChild<QAction*>(name); }
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  int beeps_ = 0;
+  quillo::BeepFunction previousBeep_;
+  std::unique_ptr<ModalAnswerer> answerer_;
+  std::unique_ptr<TForm1> form_;
+  QDialog about_;
+  QWidget calendar_;
+};
+
+int main(int argc, char** argv) {
+  QuilloApplication app(argc, argv);
+  app.SetTitle("Quillo");
+  TotalFormTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "TotalFormTest.moc"
