@@ -32,6 +32,21 @@ TEST(ExtendedConstants, HoldTheStatedBitsNearestTheirDecimals) {
   EXPECT_EQ(BitsOf(kTaxAddend), BitsOf(std::strtold("0.0049", nullptr)));
 }
 
+TEST(TaxAddend, IsTheCentAddendUpToTwoDecimalsThenNearest049OfTheLastShownUnit) {
+  for (const int digits : {-5, 0, 1, 2}) {
+    EXPECT_EQ(BitsOf(TaxAddend(digits)), BitsOf(kTaxAddend)) << digits;
+  }
+  // glibc's strtold rounds a decimal text to the nearest extended value.
+  for (int digits = 3; digits <= 18; ++digits) {
+    const std::string decimal = "49e-" + std::to_string(digits + 2);
+    EXPECT_EQ(BitsOf(TaxAddend(digits)), BitsOf(std::strtold(decimal.c_str(), nullptr)))
+        << decimal;
+  }
+  EXPECT_EQ(BitsOf(TaxAddend(3)), (ExtendedBits{0x3FF4, 0x807357E670E2C12B}));   // 0.00049
+  EXPECT_EQ(BitsOf(TaxAddend(18)), (ExtendedBits{0x3FC2, 0x909F5A6CFFD5189C}));  // 4.9e-19
+  EXPECT_EQ(BitsOf(TaxAddend(19)), BitsOf(TaxAddend(18)));  // money text shows at most 18
+}
+
 struct TaxCase {
   std::string amount;
   std::string rate;
@@ -77,6 +92,38 @@ TEST(ComputeTaxAndTotal, UsesTheRegionalSettings) {
   const TaxAndTotal result = ComputeTaxAndTotal("1234,56", "20", french);
   EXPECT_EQ(result.tax, "246,92 \u20AC");
   EXPECT_EQ(result.total, "1\u202F481,48 \u20AC");
+}
+
+TEST(ComputeTaxAndTotal, AddsFortyNineHundredthsOfTheLastShownDecimal) {
+  struct DigitsCase {
+    int iCurrDigits;
+    TaxCase result;
+  };
+  const DigitsCase cases[] = {
+      {3, {"0", "8.25", "$0.000", "$0.000"}},
+      {3, {"1000", "5", "$50.000", "$1,050.000"}},
+      {3, {"0.001", "50", "$0.001", "$0.002"}},  // half a unit + 0.49 rounds up
+      {3, {"1", "0.0005", "$0.000", "$1.000"}},  // 0.005 of a unit + 0.49 does not
+      {3, {"-10", "8.25", "($0.825)", "($10.825)"}},
+      {4, {"1000", "5", "$50.0000", "$1,050.0000"}},
+      {18, {"100", "8.25", "$8.250000000000000000", "$108.250000000000000000"}},
+      {40, {"0", "0", "$0.000000000000000000", "$0.000000000000000000"}},
+      // Up to two decimals the addend stays 0.0049: 1 @ 1 would round to 1
+      // with half a unit added.
+      {0, {"1", "1", "$0", "$1"}},
+      {0, {"1000", "5", "$50", "$1,050"}},
+      {1, {"1", "1", "$0.0", "$1.0"}},
+      {1, {"1", "4.6", "$0.1", "$1.1"}},  // 0.046 + 0.0049 = 0.0509
+  };
+  for (const DigitsCase& c : cases) {
+    RegionalSettings settings = DollarSettings();
+    settings.iCurrDigits = c.iCurrDigits;
+    const TaxAndTotal result = ComputeTaxAndTotal(c.result.amount, c.result.rate, settings);
+    EXPECT_EQ(result.tax, c.result.tax) << c.result.amount << " @ " << c.result.rate << ", "
+                                        << c.iCurrDigits << " decimals";
+    EXPECT_EQ(result.total, c.result.total) << c.result.amount << " @ " << c.result.rate << ", "
+                                            << c.iCurrDigits << " decimals";
+  }
 }
 
 TEST(ComputeTaxAndTotal, FailsOnTheAmountBeforeReadingTheRate) {
