@@ -91,6 +91,67 @@ TEST(RegionalSettingsTest, TextKeysAreCutByCodePointsAndInvalidUtf8IsMissing) {
   }
 }
 
+TEST(RegionalSettingsTest, SeparatorsThatMisleadAreMissingAndNeverEqual) {
+  struct Case {
+    KeyTable keys;
+    std::string sThousand, sDecimal;
+  };
+  const Case cases[] = {
+      {{{"sThousand", "\u00A0"}, {"sDecimal", ","}}, "\u00A0", ","},
+      {{{"sThousand", " "}, {"sDecimal", ","}}, " ", ","},
+      {{{"sThousand", "\u066C"}, {"sDecimal", "\u066B"}}, "\u066C", "\u066B"},
+      {{{"sThousand", "'"}, {"sDecimal", "."}}, "'", "."},
+      // Digits, signs, exponent letters, marks, controls, format characters.
+      {{{"sThousand", "0"}}, ",", "."},
+      {{{"sThousand", "\u0663"}}, ",", "."},  // ARABIC-INDIC DIGIT THREE
+      {{{"sThousand", "\u200B"}}, ",", "."},
+      {{{"sThousand", "\u00AD"}}, ",", "."},
+      {{{"sThousand", "\u0301"}}, ",", "."},
+      {{{"sThousand", "\t"}}, ",", "."},
+      {{{"sThousand", "-"}}, ",", "."},
+      {{{"sDecimal", "e"}}, ",", "."},
+      {{{"sDecimal", "E"}}, ",", "."},
+      {{{"sDecimal", "+"}}, ",", "."},
+      {{{"sDecimal", "\u202E"}}, ",", "."},
+      {{{"sDecimal", "5,"}}, ",", "."},  // the first character counts
+      // A decimal separator may not be a space of any width.
+      {{{"sDecimal", " "}}, ",", "."},
+      {{{"sDecimal", "\u202F"}, {"sThousand", "."}}, "", "."},
+      // Equal separators: no grouping, whichever side was the default.
+      {{{"sThousand", ","}, {"sDecimal", ","}}, "", ","},
+      {{{"sDecimal", ","}}, "", ","},
+      {{{"sThousand", "."}}, "", "."},
+      {{{"sThousand", "0"}, {"sDecimal", ","}}, "", ","},
+      {{{"sThousand", "\u00A0"}, {"sDecimal", "\u00A0"}}, "\u00A0", "."},
+  };
+  for (const Case& c : cases) {
+    const RegionalSettings s = ReadRegionalSettings(TableSource(c.keys));
+    EXPECT_EQ(s.sThousand, c.sThousand) << testing::PrintToString(c.keys);
+    EXPECT_EQ(s.sDecimal, c.sDecimal) << testing::PrintToString(c.keys);
+  }
+}
+
+TEST(RegionalSettingsTest, ACurrencyWithABidiControlOrAControlIsMissing) {
+  struct Case {
+    std::string value, sCurrency;
+  };
+  const Case cases[] = {
+      {"\u062C.\u0645.", "\u062C.\u0645."},
+      {"\u200B$", "\u200B$"},  // invisible, but it moves nothing
+      {"\u202E$", ""},
+      {"$\u200F", ""},
+      {"\u2067$\u2069", ""},
+      {"\u061C$", ""},
+      {"$\t", ""},
+      {"\u0085$", ""},
+      {"1234567\u202E", "1234567"},  // cut before it could act
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadRegionalSettings(TableSource({{"sCurrency", c.value}})).sCurrency, c.sCurrency)
+        << testing::PrintToString(c.value);
+  }
+}
+
 TEST(RegionalSettingsTest, IntegerKeysNeedAnIntegerAndAreClamped) {
   struct Case {
     std::string value;
@@ -247,23 +308,32 @@ TEST(RegionalSettingsTest, PosixMonetarySeparatorsFallBackToNumericOnes) {
   EXPECT_EQ(PosixLocaleKeySource(v)("sDecimal"), ",");
 }
 
-TEST(RegionalSettingsTest, PosixCategoriesInOtherCodesetsGiveOnlyAscii) {
+TEST(RegionalSettingsTest, PosixStringsAreConvertedFromTheirCategorysCodeset) {
   PosixLocaleValues v = UsLikeValues();
-  v.monetaryCodeset = "ISO-8859-1";
-  v.currency_symbol = "EUR";
+  v.monetaryCodeset = "ISO-8859-15";
+  v.currency_symbol = "\xA4";  // the euro sign there
   v.mon_thousands_sep = "\xA0";
-  v.thousands_sep = "\u00E9";  // valid UTF-8 by accident, but Latin-1 "Ã©"
-  v.numericCodeset = "ISO-8859-1";
+  v.numericCodeset = "KOI8-R";
+  v.mon_decimal_point = "";
+  v.decimal_point = "\xC2";  // a letter in KOI8-R; converted, it is no longer one byte
   v.timeCodeset = "EUC-JP";
   v.d_fmt = "%Y\xC7\xAF%m\xB7\xEE%d\xC6\xFC";
   v.am_str = "\xB8\xE1\xC1\xB0";
+  v.pm_str = "\xB8\xE1\xB8";  // ends in a cut two-byte sequence
   const KeySource source = PosixLocaleKeySource(v);
-  EXPECT_EQ(source("sCurrency"), "EUR");
-  EXPECT_EQ(source("sThousand"), std::nullopt);
-  EXPECT_EQ(source("sShortDate"), std::nullopt);
-  EXPECT_EQ(source("sDate"), std::nullopt);
-  EXPECT_EQ(source("s1159"), std::nullopt);
-  EXPECT_EQ(source("s2359"), "PM");
+  EXPECT_EQ(source("sCurrency"), "\u20AC");
+  EXPECT_EQ(source("sThousand"), "\u00A0");
+  EXPECT_EQ(source("sDecimal"), "\u0431");
+  EXPECT_EQ(source("sShortDate"), "yyyy\u5E74mm\u6708dd\u65E5");
+  EXPECT_EQ(source("sDate"), "\u5E74");
+  EXPECT_EQ(source("s1159"), "\u5348\u524D");
+  EXPECT_EQ(source("s2359"), std::nullopt);
+
+  // A codeset iconv does not know, or none (the category was not loaded).
+  v.monetaryCodeset = "NO-SUCH-CODESET";
+  v.numericCodeset = "";
+  EXPECT_EQ(PosixLocaleKeySource(v)("sCurrency"), std::nullopt);
+  EXPECT_EQ(PosixLocaleKeySource(v)("sDecimal"), std::nullopt);
 }
 
 TEST(RegionalSettingsTest, PosixDateFormatsBecomeDatePatterns) {
@@ -480,7 +550,7 @@ TEST_F(CompiledLocales, FrenchOfFrance) {
 TEST_F(CompiledLocales, ALatin1LocaleInjectsNoInvalidBytes) {
   Compile("fr_FR", "ISO-8859-1");
   const KeyTable keys = PosixKeys("fr_FR.ISO-8859-1");
-  EXPECT_EQ(keys.count("sThousand"), 0u);  // a Latin-1 no-break space there
+  EXPECT_EQ(keys.at("sThousand"), "\u00A0");  // the Latin-1 no-break space, converted
   EXPECT_EQ(keys.at("sCurrency"), "EUR");
   EXPECT_EQ(keys.at("sDecimal"), ",");
   for (const auto& [key, value] : keys) EXPECT_TRUE(IsValidUtf8(value)) << key;
