@@ -33,8 +33,9 @@ std::optional<std::string> CodesetToUtf8(std::string_view text, const std::strin
   char* out = converted.data();
   std::size_t outLeft = converted.size();
   // The second call ends a stateful codeset's last shift sequence.
-  const bool ok = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
-                  iconv(converter, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
+  const bool ok =
+      iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
+      iconv(converter, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
   iconv_close(converter);
   if (!ok || inLeft != 0) return std::nullopt;
   converted.resize(converted.size() - outLeft);

@@ -57,12 +57,16 @@ void ReadCharacter(const KeySource& source, std::string_view key, std::string& f
   }
 }
 
+// The minus sign that some locales write for negative numbers.
+constexpr char32_t kMinusSign = 0x2212;
+
 // A separator that could be taken for part of the number or that changes
 // how the digits beside it read: a digit, a sign, an exponent letter, a
 // mark that combines with the digit before it, a control or a format
 // character (U+200B would make "8.00" look like "800").
 bool MisleadsAsSeparator(char32_t c) {
-  return c == '+' || c == '-' || c == 'e' || c == 'E' || IsDigitMarkControlOrFormat(c);
+  return c == '+' || c == '-' || c == kMinusSign || c == 'e' || c == 'E' ||
+         IsDigitMarkControlOrFormat(c);
 }
 
 // Reads a separator as ReadCharacter does; one that misleads counts as

@@ -72,7 +72,7 @@ using KeySource = std::function<std::optional<std::string>(std::string_view key)
 // Values that would make money text or typed numbers read wrongly count as
 // missing, so their default applies:
 // - sThousand or sDecimal whose character is a digit of any script, "+",
-//   "-", "e", "E", a combining mark, a control or a format character
+//   "-", U+2212, "e", "E", a combining mark, a control or a format character
 //   (U+200B, U+200E, U+00AD...): "0" would make 101,851.82 "1010851.82",
 //   "e" as sDecimal would read "1e5" as 1.5;
 // - sDecimal that is a space of any width (U+0020, U+00A0, U+202F...),

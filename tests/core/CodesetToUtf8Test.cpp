@@ -1,6 +1,6 @@
-#include "CodesetToUtf8.h"
-
 #include <gtest/gtest.h>
+
+#include "CodesetToUtf8.h"
 
 namespace quillo {
 namespace {
@@ -19,7 +19,7 @@ TEST(CodesetToUtf8Test, ConvertsWholeTextsOrNothing) {
       {"z\xB3", "ISO-8859-2", "z\u0142"},                // "zł"
       {"\xD2\xD5\xC2", "KOI8-R", "\u0440\u0443\u0431"},  // "руб"
       {"\xF0\xF3\xE1", "CP1251", "\u0440\u0443\u0431"},
-      {"\xA1\xEF", "EUC-JP", "\uFFE5"},  // full-width yen sign
+      {"\xA1\xEF", "EUC-JP", "\uFFE5"},             // full-width yen sign
       {"\x1B$B$3\x1B(B", "ISO-2022-JP", "\u3053"},  // shifts in and back out
       {"\u20AC", "UTF-8", "\u20AC"},
       // Invalid or cut sequences, unknown codesets: nothing.

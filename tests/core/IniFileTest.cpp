@@ -63,7 +63,6 @@ TEST(IniFileTest, GetMatchesNamesLooselyAndTheFirstOccurrenceWins) {
 TEST(IniFileTest, TextGivesBackAnyBytesParsed) {
   const std::string inputs[] = {
       "", "\n", "\r\n\r\n", "a=b", "[s]\nk=v\n", std::string("\0\xFF[\n=\r\r\n;", 10), kProfile,
-      "\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF[s]\r\n", "\xEF\xBB",
   };
   for (const std::string& input : inputs) {
     EXPECT_EQ(IniFile::Parse(input).Text(), input) << testing::PrintToString(input);
@@ -86,6 +85,10 @@ TEST(IniFileTest, AByteOrderMarkAtTheStartIsSkippedAndKept) {
   IniFile onlyMark = IniFile::Parse(mark);
   ASSERT_TRUE(onlyMark.Set("S", "K", "v"));
   EXPECT_EQ(onlyMark.Text(), mark + "[S]\nK=v\n");
+
+  for (const std::string& input : {mark, mark + mark + "[s]\r\n", std::string("\xEF\xBB")}) {
+    EXPECT_EQ(IniFile::Parse(input).Text(), input) << testing::PrintToString(input);
+  }
 
   // Only one mark, only at the very start: a second one, or one after a
   // blank, is part of the line and hides the header as any other byte would.

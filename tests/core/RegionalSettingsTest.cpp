@@ -112,6 +112,7 @@ TEST(RegionalSettingsTest, SeparatorsThatMisleadAreMissingAndNeverEqual) {
       {{{"sThousand", "\u0301"}}, ",", "."},
       {{{"sThousand", "\t"}}, ",", "."},
       {{{"sThousand", "-"}}, ",", "."},
+      {{{"sThousand", "\u2212"}}, ",", "."},  // MINUS SIGN
       {{{"sDecimal", "e"}}, ",", "."},
       {{{"sDecimal", "E"}}, ",", "."},
       {{{"sDecimal", "+"}}, ",", "."},
@@ -640,9 +641,15 @@ TEST_F(CompiledLocales, RealLocalesGiveTheirSettingsAndResults) {
   // The fields a user sees, in this order.
   using Shown = std::vector<std::string>;
   const auto show = [](const RegionalSettings& s, const TaxAndTotal& result) {
-    return Shown{s.sCurrency,     std::to_string(s.iCurrency),   std::to_string(s.iNegCurr),
-                 s.sThousand,     s.sDecimal,                    std::to_string(s.iCurrDigits),
-                 s.sShortDate,    s.s1159,                       result.tax,
+    return Shown{s.sCurrency,
+                 std::to_string(s.iCurrency),
+                 std::to_string(s.iNegCurr),
+                 s.sThousand,
+                 s.sDecimal,
+                 std::to_string(s.iCurrDigits),
+                 s.sShortDate,
+                 s.s1159,
+                 result.tax,
                  result.total};
   };
   struct Case {
@@ -682,8 +689,8 @@ TEST_F(CompiledLocales, RealLocalesGiveTheirSettingsAndResults) {
        {"\u20AC", "3", "8", ".", ",", "2", "dd.mm.yyyy", "am", "60,00 \u20AC", "1.060,00 \u20AC"}},
       {{{"LC_ALL", "ja_JP.EUC-JP"}},
        "",
-       {"\uFFE5", "0", "2", ",", ".", "0", "yyyy\u5E74mm\u6708dd\u65E5", "\u5348\u524D",
-        "\uFFE560", "\uFFE51,060"}},
+       {"\uFFE5", "0", "2", ",", ".", "0", "yyyy\u5E74mm\u6708dd\u65E5", "\u5348\u524D", "\uFFE560",
+        "\uFFE51,060"}},
       {{{"LC_ALL", "pl_PL.ISO-8859-2"}},
        "",
        {"z\u0142", "3", "8", nbsp, ",", "2", "dd.mm.yyyy", "am", "60,00 z\u0142",
