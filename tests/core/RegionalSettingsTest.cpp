@@ -470,16 +470,13 @@ class CompiledLocales : public testing::Test {
                 "' >/dev/null 2>&1 || echo " + name + ") & ";
     }
     script += "wait";
-    const std::string failed = InChildWithEnvironment({}, [&] {
-      std::string names;
-      FILE* const output = popen(script.c_str(), "r");
-      if (output == nullptr) return std::string("popen");
-      char buffer[256];
-      for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, output)) > 0;)
-        names.append(buffer, got);
-      pclose(output);
-      return names;
-    });
+    FILE* const output = popen(script.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string failed;
+    char buffer[256];
+    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, output)) > 0;)
+      failed.append(buffer, got);
+    pclose(output);
     ASSERT_EQ(failed, "") << "localedef failed";
   }
 
@@ -621,7 +618,7 @@ TEST_F(CompiledLocales, SystemSettingsTakeTheIniFileFirstThenTheLocale) {
 // Locales as a user starts the program under them: the settings read and
 // the tax and total of 1000 at 6 %.
 TEST_F(CompiledLocales, RealLocalesGiveTheirSettingsAndResults) {
-  CompileAll({
+  ASSERT_NO_FATAL_FAILURE(CompileAll({
       {"en_US", "UTF-8", "en_US.UTF-8"},
       {"sv_SE", "ISO-8859-1", "sv_SE.ISO-8859-1"},
       {"fr_FR", "ISO-8859-1", "fr_FR.ISO-8859-1"},
@@ -633,7 +630,7 @@ TEST_F(CompiledLocales, RealLocalesGiveTheirSettingsAndResults) {
       {"pl_PL", "ISO-8859-2", "pl_PL.ISO-8859-2"},
       {"ar_EG", "UTF-8", "ar_EG.UTF-8"},
       {"de_DE", "UTF-8", "de_DE.UTF-8"},
-  });
+  }));
   const std::string intl = folder_ + "/intl.ini";
   // A byte-order mark before the section, a zero-width space as grouping.
   std::ofstream(intl) << "\xEF\xBB\xBF[intl]\r\nsCurrency=EUR\r\nsThousand=\u200B\r\n";
