@@ -6,6 +6,7 @@
 
 #include "AmountFromTotal.h"
 #include "MoneyText.h"
+#include "RegionalSettings.h"
 #include "SalesTax.h"
 #include "TextToNumber.h"
 
@@ -104,5 +105,37 @@ void BM_AmountFromTotalLargest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AmountFromTotalLargest)->Unit(benchmark::kMicrosecond);
+
+// What start-up does with the locale's values: every string converted to
+// UTF-8, then the record filled. Arg 0: a UTF-8 locale (checked only);
+// 1: ISO-8859-1, as sv_SE.ISO-8859-1 gives it (each string through iconv).
+void BM_RegionalSettingsFromLocaleValues(benchmark::State& state) {
+  const bool latin1 = state.range(0) == 1;
+  quillo::PosixLocaleValues values;
+  values.monetaryCodeset = values.numericCodeset = values.timeCodeset =
+      latin1 ? "ISO-8859-1" : "UTF-8";
+  values.currency_symbol = "kr";
+  values.mon_thousands_sep = values.thousands_sep = latin1 ? "\xA0" : "\u00A0";
+  values.mon_decimal_point = values.decimal_point = ",";
+  values.frac_digits = 2;
+  values.p_cs_precedes = values.n_cs_precedes = 0;
+  values.p_sep_by_space = values.n_sep_by_space = 1;
+  values.n_sign_posn = 1;
+  values.d_fmt = "%Y-%m-%d";
+  values.t_fmt = "%H:%M:%S";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillo::ReadRegionalSettings(quillo::PosixLocaleKeySource(values)));
+  }
+}
+BENCHMARK(BM_RegionalSettingsFromLocaleValues)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Loading the three locale categories of the environment (set LOCPATH and
+// LC_ALL to measure a given locale).
+void BM_ReadPosixLocaleValues(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillo::ReadPosixLocaleValues());
+  }
+}
+BENCHMARK(BM_ReadPosixLocaleValues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

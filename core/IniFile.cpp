@@ -12,6 +12,9 @@
 namespace quillo {
 namespace {
 
+// What some editors write at the start of a UTF-8 file.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view TrimLeft(std::string_view text) {
@@ -133,6 +136,10 @@ void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) 
 
 IniFile IniFile::Parse(std::string_view text) {
   IniFile file;
+  if (text.starts_with(kUtf8ByteOrderMark)) {
+    file.byteOrderMark_ = kUtf8ByteOrderMark;
+    text.remove_prefix(kUtf8ByteOrderMark.size());
+  }
   while (!text.empty()) {
     const auto newline = text.find('\n');
     const std::size_t length = newline == std::string_view::npos ? text.size() : newline + 1;
@@ -234,7 +241,7 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 }
 
 std::string IniFile::Text() const {
-  std::string text;
+  std::string text = byteOrderMark_;
   for (const std::string& line : lines_) text += line;
   return text;
 }

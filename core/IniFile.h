@@ -7,11 +7,13 @@
 // the "]" is ignored); lines before the first header belong to no section,
 // lines without "=" hold no key. The first occurrence of a section, and of a key within it, wins;
 // later duplicates are never read or written. A value is the raw bytes after
-// the "=", so "Rate=1,5" reads back "1,5".
+// the "=", so "Rate=1,5" reads back "1,5". A UTF-8 byte-order mark
+// ("\xEF\xBB\xBF") at the very start of the text is no part of the first
+// line: "\xEF\xBB\xBF[intl]" is the section "intl".
 //
 // Writing a key keeps every other line of the file byte for byte (comments,
-// other sections, order, "\n" or "\r\n" line ends) and replaces the file
-// atomically.
+// other sections, order, "\n" or "\r\n" line ends, a byte-order mark) and
+// replaces the file atomically.
 
 #include <chrono>
 #include <cstddef>
@@ -64,6 +66,9 @@ class IniFile {
   // Each line with its own line end ("\n", "\r\n"; a last line may end in a
   // lone "\r" or nothing), so Text() gives back the bytes read.
   std::vector<std::string> lines_;
+  // The byte-order mark that began the text, given back by Text(); empty
+  // when there was none.
+  std::string byteOrderMark_;
 };
 
 // Far beyond the milliseconds a write of a file of kMaxFileBytes takes, even

@@ -14,9 +14,6 @@
 namespace quillo {
 namespace {
 
-// At most 18 decimals are written; a larger iCurrDigits acts as 18.
-constexpr int kMaxCurrDigits = 18;
-
 // A decimal exponent above this (a magnitude of 10^18 or more) takes the
 // general form.
 constexpr int kLargestPlainExponent = 18;

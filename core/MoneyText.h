@@ -7,6 +7,9 @@
 
 namespace quillo {
 
+// At most this many decimals are written; a larger iCurrDigits acts as this.
+inline constexpr int kMaxCurrDigits = 18;
+
 // The magnitude is first rounded to 18 significant digits (to nearest, ties
 // to even, from its exact binary value), then half up at the iCurrDigits-th
 // decimal. A value that rounds to zero is not negative. Below 10^18 the

@@ -8,6 +8,8 @@
 #include <map>
 #include <utility>
 
+#include "CharacterClasses.h"
+#include "CodesetToUtf8.h"
 #include "IniFile.h"
 #include "StringTable.h"
 #include "Utf8.h"
@@ -53,6 +55,41 @@ void ReadCharacter(const KeySource& source, std::string_view key, std::string& f
   if (const auto value = ValidText(source, key); value && !value->empty()) {
     field = TruncateCodePoints(*value, 1);
   }
+}
+
+// The minus sign that some locales write for negative numbers.
+constexpr char32_t kMinusSign = 0x2212;
+
+// A separator that could be taken for part of the number or that changes
+// how the digits beside it read: a digit, a sign, an exponent letter, a
+// mark that combines with the digit before it, a control or a format
+// character (U+200B would make "8.00" look like "800").
+bool MisleadsAsSeparator(char32_t c) {
+  return c == '+' || c == '-' || c == kMinusSign || c == 'e' || c == 'E' ||
+         IsDigitMarkControlOrFormat(c);
+}
+
+// Reads a separator as ReadCharacter does; one that misleads counts as
+// missing, and so does a decimal separator that is a space ("1 060" would
+// read as 1.06).
+void ReadSeparator(const KeySource& source, std::string_view key, bool isDecimal,
+                   std::string& field) {
+  std::string separator = field;
+  ReadCharacter(source, key, separator);
+  const char32_t c = CodePoints(separator).front();
+  if (!MisleadsAsSeparator(c) && !(isDecimal && IsSpaceSeparator(c))) field = separator;
+}
+
+// A currency string with a bidi control would reorder the money text around
+// it (an RLO makes "$101,851.82" show "28.158,101$"); a control character
+// breaks it. Such a value counts as missing.
+void ReadCurrency(const KeySource& source, std::string& field) {
+  std::string currency = field;
+  ReadText(source, "sCurrency", RegionalSettings::kCurrencyChars, currency);
+  for (const char32_t c : CodePoints(currency)) {
+    if (IsBidiControl(c) || IsControl(c)) return;
+  }
+  field = currency;
 }
 
 void ReadInteger(const KeySource& source, std::string_view key, int& field) {
@@ -281,20 +318,25 @@ std::optional<int> NegativeCurrencyPattern(int signPosition, int symbolPrecedes,
   }
 }
 
-// A locale string as a key value: undefined (empty) or not safely UTF-8 gives
-// nothing. Strings of a category in another codeset are kept only when they
-// are plain ASCII, which reads the same in UTF-8.
+// A locale string as a key value, in UTF-8: undefined (empty) or not valid
+// in its category's codeset gives nothing.
 std::optional<std::string> Usable(const std::string& value, const std::string& codeset) {
   if (value.empty()) return std::nullopt;
-  if (codeset == "UTF-8") {
-    if (!IsValidUtf8(value)) return std::nullopt;
-  } else {
-    for (const char c : value) {
-      if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-    }
-  }
-  return value;
+  return CodesetToUtf8(value, codeset);
 }
+
+// The codeset of each category's strings. glibc tells it per category; other
+// C libraries only for LC_CTYPE, which a locale loaded for one category takes
+// from the C locale: there only ASCII strings convert.
+#ifdef __GLIBC__
+constexpr nl_item kMonetaryCodeset = _NL_MONETARY_CODESET;
+constexpr nl_item kNumericCodeset = _NL_NUMERIC_CODESET;
+constexpr nl_item kTimeCodeset = _NL_TIME_CODESET;
+#else
+constexpr nl_item kMonetaryCodeset = CODESET;
+constexpr nl_item kNumericCodeset = CODESET;
+constexpr nl_item kTimeCodeset = CODESET;
+#endif
 
 KeySource TableKeySource(std::map<std::string, std::string, std::less<>> keys) {
   return [keys = std::move(keys)](std::string_view key) -> std::optional<std::string> {
@@ -316,11 +358,14 @@ std::string RegionalSettings::LongTimeFormat() const {
 RegionalSettings ReadRegionalSettings(const KeySource& source) {
   using R = RegionalSettings;
   R settings;
-  ReadText(source, "sCurrency", R::kCurrencyChars, settings.sCurrency);
+  ReadCurrency(source, settings.sCurrency);
   ReadInteger(source, "iCurrency", settings.iCurrency);
   ReadInteger(source, "iNegCurr", settings.iNegCurr);
-  ReadCharacter(source, "sThousand", settings.sThousand);
-  ReadCharacter(source, "sDecimal", settings.sDecimal);
+  ReadSeparator(source, "sThousand", false, settings.sThousand);
+  ReadSeparator(source, "sDecimal", true, settings.sDecimal);
+  // Grouping with the decimal separator would make "1,060,00" of 1060: the
+  // decimal separator is needed to read numbers, so grouping gives way.
+  if (settings.sThousand == settings.sDecimal) settings.sThousand.clear();
   ReadInteger(source, "iCurrDigits", settings.iCurrDigits);
   ReadCharacter(source, "sDate", settings.sDate);
   ReadText(source, "sShortDate", R::kShortDateChars, settings.sShortDate);
@@ -350,42 +395,41 @@ KeySource IniFileKeySource(const std::string& path) {
   return [file = IniFile::Load(path)](std::string_view key) { return file.Get("intl", key); };
 }
 
-std::optional<PosixLocaleValues> ReadPosixLocaleValues() {
-  // Only the categories read below: loading all of them (LC_CTYPE above
-  // all) costs a short-lived command like quillo-calc a quarter of its run.
-  const locale_t locale = newlocale(LC_MONETARY_MASK | LC_NUMERIC_MASK | LC_TIME_MASK, "", nullptr);
-  if (locale == nullptr) return std::nullopt;
+PosixLocaleValues ReadPosixLocaleValues() {
   PosixLocaleValues values;
-#ifdef __GLIBC__
-  values.monetaryCodeset = nl_langinfo_l(_NL_MONETARY_CODESET, locale);
-  values.numericCodeset = nl_langinfo_l(_NL_NUMERIC_CODESET, locale);
-  values.timeCodeset = nl_langinfo_l(_NL_TIME_CODESET, locale);
-#else
-  values.monetaryCodeset = values.numericCodeset = values.timeCodeset =
-      nl_langinfo_l(CODESET, locale);
-#endif
-  // localeconv reads the calling thread's locale: switch to ours only while
-  // copying its strings, which the next call may overwrite.
-  const locale_t previous = uselocale(locale);
-  const lconv& conventions = *localeconv();
-  values.currency_symbol = conventions.currency_symbol;
-  values.mon_thousands_sep = conventions.mon_thousands_sep;
-  values.mon_decimal_point = conventions.mon_decimal_point;
-  values.thousands_sep = conventions.thousands_sep;
-  values.decimal_point = conventions.decimal_point;
-  values.frac_digits = conventions.frac_digits;
-  values.p_cs_precedes = conventions.p_cs_precedes;
-  values.p_sep_by_space = conventions.p_sep_by_space;
-  values.n_cs_precedes = conventions.n_cs_precedes;
-  values.n_sep_by_space = conventions.n_sep_by_space;
-  values.n_sign_posn = conventions.n_sign_posn;
-  uselocale(previous);
-  values.d_fmt = nl_langinfo_l(D_FMT, locale);
-  values.t_fmt = nl_langinfo_l(T_FMT, locale);
-  values.t_fmt_ampm = nl_langinfo_l(T_FMT_AMPM, locale);
-  values.am_str = nl_langinfo_l(AM_STR, locale);
-  values.pm_str = nl_langinfo_l(PM_STR, locale);
-  freelocale(locale);
+  if (const locale_t monetary = newlocale(LC_MONETARY_MASK, "", nullptr)) {
+    values.monetaryCodeset = nl_langinfo_l(kMonetaryCodeset, monetary);
+    // localeconv reads the calling thread's locale: switch to ours only
+    // while copying its strings, which the next call may overwrite.
+    const locale_t previous = uselocale(monetary);
+    const lconv& conventions = *localeconv();
+    values.currency_symbol = conventions.currency_symbol;
+    values.mon_thousands_sep = conventions.mon_thousands_sep;
+    values.mon_decimal_point = conventions.mon_decimal_point;
+    values.frac_digits = conventions.frac_digits;
+    values.p_cs_precedes = conventions.p_cs_precedes;
+    values.p_sep_by_space = conventions.p_sep_by_space;
+    values.n_cs_precedes = conventions.n_cs_precedes;
+    values.n_sep_by_space = conventions.n_sep_by_space;
+    values.n_sign_posn = conventions.n_sign_posn;
+    uselocale(previous);
+    freelocale(monetary);
+  }
+  if (const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", nullptr)) {
+    values.numericCodeset = nl_langinfo_l(kNumericCodeset, numeric);
+    values.thousands_sep = nl_langinfo_l(THOUSEP, numeric);
+    values.decimal_point = nl_langinfo_l(RADIXCHAR, numeric);
+    freelocale(numeric);
+  }
+  if (const locale_t time = newlocale(LC_TIME_MASK, "", nullptr)) {
+    values.timeCodeset = nl_langinfo_l(kTimeCodeset, time);
+    values.d_fmt = nl_langinfo_l(D_FMT, time);
+    values.t_fmt = nl_langinfo_l(T_FMT, time);
+    values.t_fmt_ampm = nl_langinfo_l(T_FMT_AMPM, time);
+    values.am_str = nl_langinfo_l(AM_STR, time);
+    values.pm_str = nl_langinfo_l(PM_STR, time);
+    freelocale(time);
+  }
   return values;
 }
 
@@ -434,10 +478,7 @@ KeySource PosixLocaleKeySource(PosixLocaleValues values) {
   return TableKeySource(std::move(keys));
 }
 
-KeySource PosixLocaleKeySource() {
-  if (auto values = ReadPosixLocaleValues()) return PosixLocaleKeySource(std::move(*values));
-  return [](std::string_view) { return std::optional<std::string>(); };
-}
+KeySource PosixLocaleKeySource() { return PosixLocaleKeySource(ReadPosixLocaleValues()); }
 
 RegionalSettings ReadSystemRegionalSettings(const std::string& intlIniPath) {
   const char* fromEnvironment = std::getenv("QUILLO_INTL");

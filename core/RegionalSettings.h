@@ -68,6 +68,19 @@ using KeySource = std::function<std::optional<std::string>(std::string_view key)
 // kMaxIntegerValue. Texts are cut to their limits (an empty value stays
 // empty); a one-character field takes the first character, and an empty
 // value gives the default. The name tables come from the string table.
+//
+// Values that would make money text or typed numbers read wrongly count as
+// missing, so their default applies:
+// - sThousand or sDecimal whose character is a digit of any script, "+",
+//   "-", U+2212, "e", "E", a combining mark, a control or a format character
+//   (U+200B, U+200E, U+00AD...): "0" would make 101,851.82 "1010851.82",
+//   "e" as sDecimal would read "1e5" as 1.5;
+// - sDecimal that is a space of any width (U+0020, U+00A0, U+202F...),
+//   which would read "1 060" as 1.06;
+// - sCurrency (after its cut) holding a bidi control (U+061C, U+200E,
+//   U+200F, U+202A..U+202E, U+2066..U+2069) or a control character.
+// When sThousand then equals sDecimal (read or default: sDecimal "," with
+// sThousand missing), sThousand becomes empty: no grouping, 1060 -> "1060,00".
 RegionalSettings ReadRegionalSettings(const KeySource& source);
 
 // Asks each source in turn; the first that has the key wins.
@@ -78,9 +91,9 @@ KeySource FirstOf(std::vector<KeySource> sources);
 KeySource IniFileKeySource(const std::string& path);
 
 // What the C library's locale gives, as it gives it: localeconv() for
-// LC_MONETARY and LC_NUMERIC, nl_langinfo for LC_TIME. Empty strings and
+// LC_MONETARY, nl_langinfo for LC_NUMERIC and LC_TIME. Empty strings and
 // CHAR_MAX mean the locale leaves the value undefined. Each category's
-// codeset tells how its strings are encoded.
+// codeset tells how its strings are encoded (empty: not loaded).
 struct PosixLocaleValues {
   std::string monetaryCodeset, numericCodeset, timeCodeset;
   std::string currency_symbol, mon_thousands_sep, mon_decimal_point;
@@ -92,9 +105,10 @@ struct PosixLocaleValues {
 };
 
 // The user's locale (from LC_ALL / LC_* / LANG as the process environment
-// gives them, LOCPATH honoured), or nullopt when it cannot be loaded. Does
-// not change the process locale.
-std::optional<PosixLocaleValues> ReadPosixLocaleValues();
+// gives them, LOCPATH honoured), each of the three categories loaded on its
+// own: one that cannot be loaded (LC_TIME=xx_XX beside LANG=de_DE.UTF-8)
+// leaves only its own values undefined. Does not change the process locale.
+PosixLocaleValues ReadPosixLocaleValues();
 
 // The [intl] keys that values define:
 //   sCurrency       currency_symbol
@@ -120,14 +134,17 @@ std::optional<PosixLocaleValues> ReadPosixLocaleValues();
 //                   %I 0 1, %l 0 0 (a "-" or "_" flag: no zero, "0": zero)
 //   sTime           the text between t_fmt's hour and minute fields
 //   s1159, s2359    am_str, pm_str
-// A value is missing when the locale leaves a value it needs undefined, when
-// a format holds anything else (%x, %Ey, %n, widths...) or its pattern would
-// exceed the field's limit, and when a string is not valid UTF-8. A category
-// whose codeset is not UTF-8 gives only its plain ASCII strings.
+// Every string is converted from its category's codeset to UTF-8
+// (CodesetToUtf8: the ISO-8859-1 no-break space "\xA0" gives "\u00A0",
+// KOI8-R "\xD2\xD5\xC2" gives "руб"). A value is missing when the locale
+// leaves a value it needs undefined, when a format holds anything else (%x,
+// %Ey, %n, widths...) or its pattern would exceed the field's limit, and when
+// a string does not convert (a sequence invalid in its codeset, a codeset
+// iconv does not know).
 KeySource PosixLocaleKeySource(PosixLocaleValues values);
 
-// PosixLocaleKeySource(ReadPosixLocaleValues()); no keys when the locale
-// cannot be loaded.
+// PosixLocaleKeySource(ReadPosixLocaleValues()); no keys from a category
+// that cannot be loaded.
 KeySource PosixLocaleKeySource();
 
 // The program's own chain: the INI file at $QUILLO_INTL if set and not

@@ -63,4 +63,22 @@ std::string_view TruncateCodePoints(std::string_view text, std::size_t maxCodePo
   return text;
 }
 
+std::u32string CodePoints(std::string_view text) {
+  std::u32string codePoints;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    // The lead byte gives the sequence's length and its top bits.
+    const int continuations = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t value = continuations == 0 ? lead : lead & (0x3F >> continuations);
+    for (int k = 0; k < continuations && i < text.size() &&
+                    IsContinuation(static_cast<unsigned char>(text[i]));
+         ++k) {
+      value = (value << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    codePoints += value;
+  }
+  return codePoints;
+}
+
 }  // namespace quillo

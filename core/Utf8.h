@@ -21,4 +21,8 @@ std::size_t CodePointCount(std::string_view text);
 // On invalid text the cut still lies within text.
 std::string_view TruncateCodePoints(std::string_view text, std::size_t maxCodePoints);
 
+// The code points of valid UTF-8 text: "a\u20AC" -> U"a\u20AC".
+// On invalid text it reads within text's bounds, its values meaningless.
+std::u32string CodePoints(std::string_view text);
+
 }  // namespace quillo

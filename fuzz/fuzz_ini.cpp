@@ -1,7 +1,8 @@
 // Any bytes as an INI file, and any section, key and value to set in it:
 // parsing gives the bytes back, Set either refuses and changes nothing or
 // makes Get return the trimmed value (also after reparsing) while every
-// other key reads as before and every other line survives byte for byte.
+// other key reads as before and every other line (and a leading byte-order
+// mark) survives byte for byte.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -58,8 +59,15 @@ bool Survives(std::string_view oldLine, bool isLast, std::string_view newLine) {
   return added == "\n" || added == "\r\n";
 }
 
-// The new lines are the old ones with one replaced or some inserted.
+// The new lines are the old ones with one replaced or some inserted, after
+// a byte-order mark that began the old text and still begins the new one.
 bool KeepsOtherLines(std::string_view oldText, std::string_view newText) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (oldText.starts_with(kByteOrderMark)) {
+    if (!newText.starts_with(kByteOrderMark)) return false;
+    oldText.remove_prefix(kByteOrderMark.size());
+    newText.remove_prefix(kByteOrderMark.size());
+  }
   const auto before = Lines(oldText);
   const auto after = Lines(newText);
   if (before.size() == after.size()) {

@@ -69,6 +69,34 @@ TEST(IniFileTest, TextGivesBackAnyBytesParsed) {
   }
 }
 
+TEST(IniFileTest, AByteOrderMarkAtTheStartIsSkippedAndKept) {
+  const std::string mark = "\xEF\xBB\xBF";
+  IniFile file = IniFile::Parse(mark + "[intl]\r\nsDecimal=,\r\n[SalesTax]\r\nRate=7\r\n");
+  EXPECT_EQ(file.Get("intl", "sDecimal"), ",");
+  ASSERT_TRUE(file.Set("intl", "sDecimal", "."));
+  ASSERT_TRUE(file.Set("Position", "Left", "3"));
+  EXPECT_EQ(file.Text(), mark +
+                             "[intl]\r\nsDecimal=.\r\n[SalesTax]\r\nRate=7\r\n"
+                             "\r\n[Position]\r\nLeft=3\r\n");
+
+  // A key on the first line, and a file that is only the mark.
+  IniFile keyFirst = IniFile::Parse(mark + "Left=1\n[S]\nK=v\n");
+  EXPECT_EQ(keyFirst.Get("S", "K"), "v");
+  IniFile onlyMark = IniFile::Parse(mark);
+  ASSERT_TRUE(onlyMark.Set("S", "K", "v"));
+  EXPECT_EQ(onlyMark.Text(), mark + "[S]\nK=v\n");
+
+  for (const std::string& input : {mark, mark + mark + "[s]\r\n", std::string("\xEF\xBB")}) {
+    EXPECT_EQ(IniFile::Parse(input).Text(), input) << testing::PrintToString(input);
+  }
+
+  // Only one mark, only at the very start: a second one, or one after a
+  // blank, is part of the line and hides the header as any other byte would.
+  EXPECT_EQ(IniFile::Parse(mark + mark + "[S]\nK=v\n").Get("S", "K"), std::nullopt);
+  EXPECT_EQ(IniFile::Parse(" " + mark + "[S]\nK=v\n").Get("S", "K"), std::nullopt);
+  EXPECT_EQ(IniFile::Parse("[T]\n" + mark + "[S]\nK=v\n").Get("S", "K"), std::nullopt);
+}
+
 TEST(IniFileTest, SetReplacesOnlyTheValueOfTheFirstOccurrence) {
   IniFile file = IniFile::Parse(kProfile);
   ASSERT_TRUE(file.Set("position", "LEFT", "40"));

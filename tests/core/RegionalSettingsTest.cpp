@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "RegionalSettings.h"
+#include "SalesTax.h"
 #include "Utf8.h"
 
 namespace quillo {
@@ -88,6 +91,68 @@ TEST(RegionalSettingsTest, TextKeysAreCutByCodePointsAndInvalidUtf8IsMissing) {
   for (const Case& c : cases) {
     const RegionalSettings s = ReadRegionalSettings(TableSource({{c.key, c.value}}));
     EXPECT_EQ(s.*c.field, c.expected) << c.key << " = " << testing::PrintToString(c.value);
+  }
+}
+
+TEST(RegionalSettingsTest, SeparatorsThatMisleadAreMissingAndNeverEqual) {
+  struct Case {
+    KeyTable keys;
+    std::string sThousand, sDecimal;
+  };
+  const Case cases[] = {
+      {{{"sThousand", "\u00A0"}, {"sDecimal", ","}}, "\u00A0", ","},
+      {{{"sThousand", " "}, {"sDecimal", ","}}, " ", ","},
+      {{{"sThousand", "\u066C"}, {"sDecimal", "\u066B"}}, "\u066C", "\u066B"},
+      {{{"sThousand", "'"}, {"sDecimal", "."}}, "'", "."},
+      // Digits, signs, exponent letters, marks, controls, format characters.
+      {{{"sThousand", "0"}}, ",", "."},
+      {{{"sThousand", "\u0663"}}, ",", "."},  // ARABIC-INDIC DIGIT THREE
+      {{{"sThousand", "\u200B"}}, ",", "."},
+      {{{"sThousand", "\u00AD"}}, ",", "."},
+      {{{"sThousand", "\u0301"}}, ",", "."},
+      {{{"sThousand", "\t"}}, ",", "."},
+      {{{"sThousand", "-"}}, ",", "."},
+      {{{"sThousand", "\u2212"}}, ",", "."},  // MINUS SIGN
+      {{{"sDecimal", "e"}}, ",", "."},
+      {{{"sDecimal", "E"}}, ",", "."},
+      {{{"sDecimal", "+"}}, ",", "."},
+      {{{"sDecimal", "\u202E"}}, ",", "."},
+      {{{"sDecimal", "5,"}}, ",", "."},  // the first character counts
+      // A decimal separator may not be a space of any width.
+      {{{"sDecimal", " "}}, ",", "."},
+      {{{"sDecimal", "\u202F"}, {"sThousand", "."}}, "", "."},
+      // Equal separators: no grouping, whichever side was the default.
+      {{{"sThousand", ","}, {"sDecimal", ","}}, "", ","},
+      {{{"sDecimal", ","}}, "", ","},
+      {{{"sThousand", "."}}, "", "."},
+      {{{"sThousand", "0"}, {"sDecimal", ","}}, "", ","},
+      {{{"sThousand", "\u00A0"}, {"sDecimal", "\u00A0"}}, "\u00A0", "."},
+  };
+  for (const Case& c : cases) {
+    const RegionalSettings s = ReadRegionalSettings(TableSource(c.keys));
+    EXPECT_EQ(s.sThousand, c.sThousand) << testing::PrintToString(c.keys);
+    EXPECT_EQ(s.sDecimal, c.sDecimal) << testing::PrintToString(c.keys);
+  }
+}
+
+TEST(RegionalSettingsTest, ACurrencyWithABidiControlOrAControlIsMissing) {
+  struct Case {
+    std::string value, sCurrency;
+  };
+  const Case cases[] = {
+      {"\u062C.\u0645.", "\u062C.\u0645."},
+      {"\u200B$", "\u200B$"},  // invisible, but it moves nothing
+      {"\u202E$", ""},
+      {"$\u200F", ""},
+      {"\u2067$\u2069", ""},
+      {"\u061C$", ""},
+      {"$\t", ""},
+      {"\u0085$", ""},
+      {"1234567\u202E", "1234567"},  // cut before it could act
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadRegionalSettings(TableSource({{"sCurrency", c.value}})).sCurrency, c.sCurrency)
+        << testing::PrintToString(c.value);
   }
 }
 
@@ -247,23 +312,32 @@ TEST(RegionalSettingsTest, PosixMonetarySeparatorsFallBackToNumericOnes) {
   EXPECT_EQ(PosixLocaleKeySource(v)("sDecimal"), ",");
 }
 
-TEST(RegionalSettingsTest, PosixCategoriesInOtherCodesetsGiveOnlyAscii) {
+TEST(RegionalSettingsTest, PosixStringsAreConvertedFromTheirCategorysCodeset) {
   PosixLocaleValues v = UsLikeValues();
-  v.monetaryCodeset = "ISO-8859-1";
-  v.currency_symbol = "EUR";
+  v.monetaryCodeset = "ISO-8859-15";
+  v.currency_symbol = "\xA4";  // the euro sign there
   v.mon_thousands_sep = "\xA0";
-  v.thousands_sep = "\u00E9";  // valid UTF-8 by accident, but Latin-1 "Ã©"
-  v.numericCodeset = "ISO-8859-1";
+  v.numericCodeset = "KOI8-R";
+  v.mon_decimal_point = "";
+  v.decimal_point = "\xC2";  // a letter in KOI8-R; converted, it is no longer one byte
   v.timeCodeset = "EUC-JP";
   v.d_fmt = "%Y\xC7\xAF%m\xB7\xEE%d\xC6\xFC";
   v.am_str = "\xB8\xE1\xC1\xB0";
+  v.pm_str = "\xB8\xE1\xB8";  // ends in a cut two-byte sequence
   const KeySource source = PosixLocaleKeySource(v);
-  EXPECT_EQ(source("sCurrency"), "EUR");
-  EXPECT_EQ(source("sThousand"), std::nullopt);
-  EXPECT_EQ(source("sShortDate"), std::nullopt);
-  EXPECT_EQ(source("sDate"), std::nullopt);
-  EXPECT_EQ(source("s1159"), std::nullopt);
-  EXPECT_EQ(source("s2359"), "PM");
+  EXPECT_EQ(source("sCurrency"), "\u20AC");
+  EXPECT_EQ(source("sThousand"), "\u00A0");
+  EXPECT_EQ(source("sDecimal"), "\u0431");
+  EXPECT_EQ(source("sShortDate"), "yyyy\u5E74mm\u6708dd\u65E5");
+  EXPECT_EQ(source("sDate"), "\u5E74");
+  EXPECT_EQ(source("s1159"), "\u5348\u524D");
+  EXPECT_EQ(source("s2359"), std::nullopt);
+
+  // A codeset iconv does not know, or none (the category was not loaded).
+  v.monetaryCodeset = "NO-SUCH-CODESET";
+  v.numericCodeset = "";
+  EXPECT_EQ(PosixLocaleKeySource(v)("sCurrency"), std::nullopt);
+  EXPECT_EQ(PosixLocaleKeySource(v)("sDecimal"), std::nullopt);
 }
 
 TEST(RegionalSettingsTest, PosixDateFormatsBecomeDatePatterns) {
@@ -388,19 +462,43 @@ class CompiledLocales : public testing::Test {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
+  // Compiles each locale (source, charmap, name) at once, side by side.
+  void CompileAll(const std::vector<std::array<std::string, 3>>& locales) {
+    std::string script;
+    for (const auto& [input, charmap, name] : locales) {
+      script += "(localedef -i " + input + " -f " + charmap + " '" + folder_ + "/" + name +
+                "' >/dev/null 2>&1 || echo " + name + ") & ";
+    }
+    script += "wait";
+    FILE* const output = popen(script.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string failed;
+    char buffer[256];
+    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, output)) > 0;)
+      failed.append(buffer, got);
+    pclose(output);
+    ASSERT_EQ(failed, "") << "localedef failed";
+  }
+
+  using Environment = std::vector<std::pair<std::string, std::string>>;
+
   // Runs produce in a child process whose environment has LOCPATH set to the
-  // compiled locales and LC_ALL to locale, and gives back what it printed;
-  // this process's environment and locale stay untouched.
-  std::string InChild(const std::string& locale, const std::function<std::string()>& produce,
-                      const std::string& intlPath = "") {
+  // compiled locales, no locale variables but those given, and no
+  // QUILLO_INTL, and gives back what it printed; this process's environment
+  // and locale stay untouched.
+  std::string InChildWithEnvironment(const Environment& environment,
+                                     const std::function<std::string()>& produce) {
     int pipeFds[2];
     EXPECT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
     if (child == 0) {
       close(pipeFds[0]);
       setenv("LOCPATH", folder_.c_str(), 1);
-      setenv("LC_ALL", locale.c_str(), 1);
-      setenv("QUILLO_INTL", intlPath.c_str(), 1);
+      for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_NUMERIC",
+                               "LC_MONETARY", "LC_TIME", "LC_MESSAGES", "QUILLO_INTL"}) {
+        unsetenv(name);
+      }
+      for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
       const std::string text = produce();
       const bool written =
           write(pipeFds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
@@ -416,6 +514,13 @@ class CompiledLocales : public testing::Test {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return text;
+  }
+
+  // As InChildWithEnvironment, with LC_ALL set to locale and QUILLO_INTL to
+  // intlPath.
+  std::string InChild(const std::string& locale, const std::function<std::string()>& produce,
+                      const std::string& intlPath = "") {
+    return InChildWithEnvironment({{"LC_ALL", locale}, {"QUILLO_INTL", intlPath}}, produce);
   }
 
   KeyTable PosixKeys(const std::string& locale) {
@@ -480,7 +585,7 @@ TEST_F(CompiledLocales, FrenchOfFrance) {
 TEST_F(CompiledLocales, ALatin1LocaleInjectsNoInvalidBytes) {
   Compile("fr_FR", "ISO-8859-1");
   const KeyTable keys = PosixKeys("fr_FR.ISO-8859-1");
-  EXPECT_EQ(keys.count("sThousand"), 0u);  // a Latin-1 no-break space there
+  EXPECT_EQ(keys.at("sThousand"), "\u00A0");  // the Latin-1 no-break space, converted
   EXPECT_EQ(keys.at("sCurrency"), "EUR");
   EXPECT_EQ(keys.at("sDecimal"), ",");
   for (const auto& [key, value] : keys) EXPECT_TRUE(IsValidUtf8(value)) << key;
@@ -508,6 +613,119 @@ TEST_F(CompiledLocales, SystemSettingsTakeTheIniFileFirstThenTheLocale) {
   EXPECT_EQ(
       InChild("fr_FR.UTF-8", [&] { return describe(ReadSystemRegionalSettings("/nonexistent")); }),
       "\u20AC|2|,|dd/mm/yyyy");
+}
+
+// Locales as a user starts the program under them: the settings read and
+// the tax and total of 1000 at 6 %.
+TEST_F(CompiledLocales, RealLocalesGiveTheirSettingsAndResults) {
+  ASSERT_NO_FATAL_FAILURE(CompileAll({
+      {"en_US", "UTF-8", "en_US.UTF-8"},
+      {"sv_SE", "ISO-8859-1", "sv_SE.ISO-8859-1"},
+      {"fr_FR", "ISO-8859-1", "fr_FR.ISO-8859-1"},
+      {"ru_RU", "KOI8-R", "ru_RU.KOI8-R"},
+      {"ru_RU", "CP1251", "ru_RU.CP1251"},
+      {"uk_UA", "KOI8-U", "uk_UA.KOI8-U"},
+      {"de_DE@euro", "ISO-8859-15", "de_DE.ISO-8859-15@euro"},
+      {"ja_JP", "EUC-JP", "ja_JP.EUC-JP"},
+      {"pl_PL", "ISO-8859-2", "pl_PL.ISO-8859-2"},
+      {"ar_EG", "UTF-8", "ar_EG.UTF-8"},
+      {"de_DE", "UTF-8", "de_DE.UTF-8"},
+  }));
+  const std::string intl = folder_ + "/intl.ini";
+  // A byte-order mark before the section, a zero-width space as grouping.
+  std::ofstream(intl) << "\xEF\xBB\xBF[intl]\r\nsCurrency=EUR\r\nsThousand=\u200B\r\n";
+
+  // The fields a user sees, in this order.
+  using Shown = std::vector<std::string>;
+  const auto show = [](const RegionalSettings& s, const TaxAndTotal& result) {
+    return Shown{s.sCurrency,
+                 std::to_string(s.iCurrency),
+                 std::to_string(s.iNegCurr),
+                 s.sThousand,
+                 s.sDecimal,
+                 std::to_string(s.iCurrDigits),
+                 s.sShortDate,
+                 s.s1159,
+                 result.tax,
+                 result.total};
+  };
+  struct Case {
+    Environment environment;
+    std::string intlPath;
+    // sCurrency, iCurrency, iNegCurr, sThousand, sDecimal, iCurrDigits,
+    // sShortDate, s1159, then the tax and total of 1000 at 6 %.
+    Shown expected;
+  };
+  const std::string nbsp = "\u00A0";
+  const Case cases[] = {
+      {{{"LC_ALL", "en_US.UTF-8"}},
+       "",
+       {"$", "0", "1", ",", ".", "2", "mm/dd/yyyy", "AM", "$60.00", "$1,060.00"}},
+      // 8-bit codesets: the no-break space and the currency, converted.
+      {{{"LC_ALL", "sv_SE.ISO-8859-1"}},
+       "",
+       {"kr", "3", "8", nbsp, ",", "2", "yyyy-mm-dd", "am", "60,00 kr", "1" + nbsp + "060,00 kr"}},
+      {{{"LC_ALL", "fr_FR.ISO-8859-1"}},
+       "",
+       {"EUR", "3", "8", nbsp, ",", "2", "dd/mm/yyyy", "am", "60,00 EUR",
+        "1" + nbsp + "060,00 EUR"}},
+      {{{"LC_ALL", "ru_RU.KOI8-R"}},
+       "",
+       {"\u0440\u0443\u0431", "3", "8", nbsp, ",", "2", "dd.mm.yyyy", "am",
+        "60,00 \u0440\u0443\u0431", "1" + nbsp + "060,00 \u0440\u0443\u0431"}},
+      {{{"LC_ALL", "ru_RU.CP1251"}},
+       "",
+       {"\u0440\u0443\u0431", "3", "8", nbsp, ",", "2", "dd.mm.yyyy", "am",
+        "60,00 \u0440\u0443\u0431", "1" + nbsp + "060,00 \u0440\u0443\u0431"}},
+      {{{"LC_ALL", "uk_UA.KOI8-U"}},
+       "",
+       {"\u0433\u0440\u043D.", "3", "8", nbsp, ",", "2", "dd.mm.yy", "am",
+        "60,00 \u0433\u0440\u043D.", "1" + nbsp + "060,00 \u0433\u0440\u043D."}},
+      {{{"LC_ALL", "de_DE.ISO-8859-15@euro"}},
+       "",
+       {"\u20AC", "3", "8", ".", ",", "2", "dd.mm.yyyy", "am", "60,00 \u20AC", "1.060,00 \u20AC"}},
+      {{{"LC_ALL", "ja_JP.EUC-JP"}},
+       "",
+       {"\uFFE5", "0", "2", ",", ".", "0", "yyyy\u5E74mm\u6708dd\u65E5", "\u5348\u524D", "\uFFE560",
+        "\uFFE51,060"}},
+      {{{"LC_ALL", "pl_PL.ISO-8859-2"}},
+       "",
+       {"z\u0142", "3", "8", nbsp, ",", "2", "dd.mm.yyyy", "am", "60,00 z\u0142",
+        "1" + nbsp + "060,00 z\u0142"}},
+      // Three decimals: no trace of the addend.
+      {{{"LC_ALL", "ar_EG.UTF-8"}},
+       "",
+       {"\u062C.\u0645.", "2", "10", ",", ".", "3", "dd mmm, yyyy", "\u0635",
+        "\u062C.\u0645. 60.000", "\u062C.\u0645. 1,060.000"}},
+      // A category that cannot be loaded falls back alone.
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_TIME", "xx_XX"}},
+       "",
+       {"\u20AC", "3", "8", ".", ",", "2", "m/d/yy", "am", "60,00 \u20AC", "1.060,00 \u20AC"}},
+      {{{"LANG", "fr_FR.ISO-8859-1"}, {"LC_MONETARY", "xx_XX.UTF-8"}},
+       "",
+       {"", "0", "0", nbsp, ",", "2", "dd/mm/yyyy", "am", "60,00", "1" + nbsp + "060,00"}},
+      {{{"LC_ALL", "xx_XX"}},
+       "",
+       {"", "0", "0", ",", ".", "2", "m/d/yy", "am", "60.00", "1,060.00"}},
+      // The intl file's first section behind a byte-order mark; its
+      // zero-width grouping is missing, and the default "," would equal ",".
+      {{{"LANG", "de_DE.UTF-8"}},
+       intl,
+       {"EUR", "3", "8", "", ",", "2", "dd.mm.yyyy", "am", "60,00 EUR", "1060,00 EUR"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = InChildWithEnvironment(c.environment, [&] {
+      const RegionalSettings s = ReadSystemRegionalSettings(c.intlPath);
+      std::string lines;
+      for (const std::string& field : show(s, ComputeTaxAndTotal("1000", "6", s)))
+        lines += field + "\n";
+      return lines;
+    });
+    Shown shown;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) shown.push_back(line);
+    EXPECT_EQ(shown, c.expected) << testing::PrintToString(c.environment);
+  }
 }
 
 }  // namespace

@@ -32,6 +32,20 @@ TEST(ExtendedConstants, HoldTheStatedBitsNearestTheirDecimals) {
   EXPECT_EQ(BitsOf(kTaxAddend), BitsOf(std::strtold("0.0049", nullptr)));
 }
 
+TEST(TaxAddend, IsTheCentAddendUpToTwoDecimalsThenNearest049OfTheLastShownUnit) {
+  for (const int digits : {-5, 0, 1, 2}) {
+    EXPECT_EQ(BitsOf(TaxAddend(digits)), BitsOf(kTaxAddend)) << digits;
+  }
+  // glibc's strtold rounds a decimal text to the nearest extended value.
+  for (int digits = 3; digits <= 18; ++digits) {
+    const std::string decimal = "49e-" + std::to_string(digits + 2);
+    EXPECT_EQ(BitsOf(TaxAddend(digits)), BitsOf(std::strtold(decimal.c_str(), nullptr))) << decimal;
+  }
+  EXPECT_EQ(BitsOf(TaxAddend(3)), (ExtendedBits{0x3FF4, 0x807357E670E2C12B}));   // 0.00049
+  EXPECT_EQ(BitsOf(TaxAddend(18)), (ExtendedBits{0x3FC2, 0x909F5A6CFFD5189C}));  // 4.9e-19
+  EXPECT_EQ(BitsOf(TaxAddend(19)), BitsOf(TaxAddend(18)));  // money text shows at most 18
+}
+
 struct TaxCase {
   std::string amount;
   std::string rate;
@@ -79,6 +93,38 @@ TEST(ComputeTaxAndTotal, UsesTheRegionalSettings) {
   EXPECT_EQ(result.total, "1\u202F481,48 \u20AC");
 }
 
+TEST(ComputeTaxAndTotal, AddsFortyNineHundredthsOfTheLastShownDecimal) {
+  struct DigitsCase {
+    int iCurrDigits;
+    TaxCase result;
+  };
+  const DigitsCase cases[] = {
+      {3, {"0", "8.25", "$0.000", "$0.000"}},
+      {3, {"1000", "5", "$50.000", "$1,050.000"}},
+      {3, {"0.001", "50", "$0.001", "$0.002"}},  // half a unit + 0.49 rounds up
+      {3, {"1", "0.0005", "$0.000", "$1.000"}},  // 0.005 of a unit + 0.49 does not
+      {3, {"-10", "8.25", "($0.825)", "($10.825)"}},
+      {4, {"1000", "5", "$50.0000", "$1,050.0000"}},
+      {18, {"100", "8.25", "$8.250000000000000000", "$108.250000000000000000"}},
+      {40, {"0", "0", "$0.000000000000000000", "$0.000000000000000000"}},
+      // Up to two decimals the addend stays 0.0049: 1 @ 1 would round to 1
+      // with half a unit added.
+      {0, {"1", "1", "$0", "$1"}},
+      {0, {"1000", "5", "$50", "$1,050"}},
+      {1, {"1", "1", "$0.0", "$1.0"}},
+      {1, {"1", "4.6", "$0.1", "$1.1"}},  // 0.046 + 0.0049 = 0.0509
+  };
+  for (const DigitsCase& c : cases) {
+    RegionalSettings settings = DollarSettings();
+    settings.iCurrDigits = c.iCurrDigits;
+    const TaxAndTotal result = ComputeTaxAndTotal(c.result.amount, c.result.rate, settings);
+    EXPECT_EQ(result.tax, c.result.tax)
+        << c.result.amount << " @ " << c.result.rate << ", " << c.iCurrDigits << " decimals";
+    EXPECT_EQ(result.total, c.result.total)
+        << c.result.amount << " @ " << c.result.rate << ", " << c.iCurrDigits << " decimals";
+  }
+}
+
 TEST(ComputeTaxAndTotal, FailsOnTheAmountBeforeReadingTheRate) {
   struct FailCase {
     std::string amount;
@@ -108,17 +154,6 @@ TEST(ComputeTaxAndTotal, FailsOnTheAmountBeforeReadingTheRate) {
   }
 }
 
-std::string CentsText(std::int64_t cents) {
-  const std::int64_t magnitude = cents < 0 ? -cents : cents;
-  std::string whole = std::to_string(magnitude / 100);
-  for (auto at = static_cast<std::ptrdiff_t>(whole.size()) - 3; at > 0; at -= 3) {
-    whole.insert(static_cast<std::size_t>(at), ",");
-  }
-  const std::int64_t fraction = magnitude % 100;
-  std::string text = "$" + whole + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
-  return cents < 0 ? "(" + text + ")" : text;
-}
-
 // -123405 with 2 decimals: "-1234.05".
 std::string DecimalText(std::int64_t units, int decimals) {
   std::int64_t scale = 1;
@@ -130,7 +165,17 @@ std::string DecimalText(std::int64_t units, int decimals) {
          std::to_string(scale + magnitude % scale).substr(1);
 }
 
-std::int64_t CentsOf(const std::string& text) {
+// The money text of units of the last decimal under DollarSettings with
+// that many decimals: (-123405, 2) -> "($1,234.05)".
+std::string UnitsText(std::int64_t units, int decimals) {
+  std::string text = DecimalText(units < 0 ? -units : units, decimals);
+  for (auto at = static_cast<std::ptrdiff_t>(text.find('.')) - 3; at > 0; at -= 3) {
+    text.insert(static_cast<std::size_t>(at), ",");
+  }
+  return units < 0 ? "($" + text + ")" : "$" + text;
+}
+
+std::int64_t UnitsOf(const std::string& text) {
   std::string digits;
   for (const char c : text) {
     if (c >= '0' && c <= '9') {
@@ -141,39 +186,53 @@ std::int64_t CentsOf(const std::string& text) {
   return text.front() == '(' ? -magnitude : magnitude;
 }
 
-// Amounts in whole cents and rates in thousandths of a percent have an exact
-// tax of amount * rate / 10^5 cents; adding 0.49 cent and rounding half up
-// gives the shown tax. Within the six-byte rounding error of a boundary the
-// shown tax may fall either way, so only the total is checked there.
-TEST(ComputeTaxAndTotal, AgreesWithExactCentArithmetic) {
-  std::mt19937_64 random(8250001);
+// Amounts in whole units of the last decimal and rates in thousandths of a
+// percent have an exact tax of amount * rate / 10^5 units; adding 0.49 unit
+// and rounding half up gives the shown tax. Within the six-byte rounding
+// error of a boundary the shown tax may fall either way, so only the total
+// is checked there. Gives the number of taxes compared.
+int CompareWithExactArithmetic(int decimals, std::uint64_t seed, int rounds) {
+  RegionalSettings settings = DollarSettings();
+  settings.iCurrDigits = decimals;
+  std::mt19937_64 random(seed);
   int compared = 0;
-  for (int n = 0; n < 50000; ++n) {
-    const std::int64_t maxCents = n % 2 == 0 ? 1'000'000 : 1'000'000'000;
-    const std::int64_t amountCents =
-        std::uniform_int_distribution<std::int64_t>(-maxCents, maxCents)(random);
+  for (int n = 0; n < rounds; ++n) {
+    const std::int64_t maxUnits = n % 2 == 0 ? 1'000'000 : 1'000'000'000;
+    const std::int64_t amountUnits =
+        std::uniform_int_distribution<std::int64_t>(-maxUnits, maxUnits)(random);
     const std::int64_t rateThousandths =
         std::uniform_int_distribution<std::int64_t>(0, 100'000)(random);
-    const std::string amountText = DecimalText(amountCents, 2);
+    const std::string amountText = DecimalText(amountUnits, decimals);
     const std::string rateText = DecimalText(rateThousandths, 3);
 
-    const TaxAndTotal result = ComputeTaxAndTotal(amountText, rateText, DollarSettings());
-    const std::int64_t shownTax = CentsOf(result.tax);
-    ASSERT_EQ(result.total, CentsText(amountCents + shownTax)) << amountText << " @ " << rateText;
+    const TaxAndTotal result = ComputeTaxAndTotal(amountText, rateText, settings);
+    const std::int64_t shownTax = UnitsOf(result.tax);
+    EXPECT_EQ(result.total, UnitsText(amountUnits + shownTax, decimals))
+        << amountText << " @ " << rateText;
 
-    // In units of 10^-5 cent: the exact tax, and that plus what rounding adds
-    // (+0.49 + 0.5 cent; for a negative amount the magnitude loses 0.49, so +0.01).
-    const std::int64_t exactTax = (amountCents < 0 ? -amountCents : amountCents) * rateThousandths;
-    const std::int64_t rounded = exactTax + (amountCents < 0 ? 1'000 : 99'000);
+    // In units of 10^-5 unit: the exact tax, and that plus what rounding adds
+    // (+0.49 + 0.5 unit; for a negative amount the magnitude loses 0.49, so +0.01).
+    const std::int64_t exactTax = (amountUnits < 0 ? -amountUnits : amountUnits) * rateThousandths;
+    const std::int64_t rounded = exactTax + (amountUnits < 0 ? 1'000 : 99'000);
     const std::int64_t distance = std::min(rounded % 100'000, 100'000 - rounded % 100'000);
     if (static_cast<double>(distance) > 1 + static_cast<double>(exactTax) * 1e-11) {
       const std::int64_t expected = rounded / 100'000;
-      ASSERT_EQ(shownTax, amountCents < 0 ? -expected : expected)
+      EXPECT_EQ(shownTax, amountUnits < 0 ? -expected : expected)
           << amountText << " @ " << rateText;
       ++compared;
     }
+    if (testing::Test::HasFailure()) break;
   }
-  EXPECT_GT(compared, 45000);
+  return compared;
+}
+
+TEST(ComputeTaxAndTotal, AgreesWithExactCentArithmetic) {
+  EXPECT_GT(CompareWithExactArithmetic(2, 8250001, 50000), 45000);
+}
+
+// The same model in mills: the addend is 0.49 mill, not 0.49 cent.
+TEST(ComputeTaxAndTotal, AgreesWithExactMillArithmeticAtThreeDecimals) {
+  EXPECT_GT(CompareWithExactArithmetic(3, 8250003, 20000), 18000);
 }
 
 }  // namespace

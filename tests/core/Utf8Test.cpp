@@ -43,10 +43,13 @@ TEST(Utf8Test, CountsAndCutsWholeCodePoints) {
   EXPECT_EQ(TruncateCodePoints("\u20AC12", 0), "");
   EXPECT_EQ(TruncateCodePoints("ab", 7), "ab");
   EXPECT_EQ(TruncateCodePoints("\U0001F600\U0001F600", 1), "\U0001F600");
+  EXPECT_EQ(CodePoints(""), U"");
+  EXPECT_EQ(CodePoints("a\u00A0\u20AC\U0001F600\x7F"), U"a\u00A0\u20AC\U0001F600\x7F");
 }
 
 TEST(Utf8Test, InvalidTextIsHandledWithinItsBounds) {
   EXPECT_EQ(CodePointCount("\x80\x80"), 0u);
+  EXPECT_EQ(CodePoints("\xF0\x9F").size(), 1u);  // a cut sequence at the end
   EXPECT_EQ(TruncateCodePoints("\xE2\x82", 1), "\xE2\x82");
   EXPECT_EQ(TruncateCodePoints("a\xFF"
                                "b",

@@ -1,0 +1,22 @@
+#!/usr/bin/env python3
+"""Prints the ranges of code points whose Unicode general category is a
+decimal digit (Nd), a mark (Mn, Mc, Me), a control (Cc) or a format
+character (Cf), as the C++ initialisers of kDigitMarkControlOrFormat in
+core/CharacterClasses.cpp (run it with the Unicode version named there)."""
+import unicodedata
+
+CATEGORIES = {"Nd", "Mn", "Mc", "Me", "Cc", "Cf"}
+
+ranges = []
+for code_point in range(0x110000):
+    if unicodedata.category(chr(code_point)) not in CATEGORIES:
+        continue
+    if ranges and ranges[-1][1] == code_point - 1:
+        ranges[-1][1] = code_point
+    else:
+        ranges.append([code_point, code_point])
+
+print(f"// Unicode {unicodedata.unidata_version}: {len(ranges)} ranges.")
+cells = [f"{{0x{first:04X}, 0x{last:04X}}}," for first, last in ranges]
+for i in range(0, len(cells), 4):
+    print("    " + " ".join(cells[i:i + 4]))
