@@ -24,8 +24,11 @@
 
 int main(int argc, char** argv) {
   quillo::FontConfigurationLoad fontConfiguration;
-  quillo::PreferX11InWaylandSession();
+  const bool choseX11 = quillo::PreferX11InWaylandSession();
   QuilloApplication app(argc, argv);
   fontConfiguration.Wait();
+  // The platform is chosen; the editor and every other program started
+  // later get the environment the user gave Quillo.
+  if (choseX11) qunsetenv("QT_QPA_PLATFORM");
   return quillo::RunQuillo(app);
 }
