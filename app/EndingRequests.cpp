@@ -43,13 +43,18 @@ EndingRequests::EndingRequests(TForm1& window) : window_(window) {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     struct sigaction current {};
     if (sigaction(kSignals[i], nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-    installed_[i] = sigaction(kSignals[i], &action, &previous_[i]) == 0;
+    installed_[i] = sigaction(kSignals[i], &action, nullptr) == 0;
   }
 }
 
 EndingRequests::~EndingRequests() {
+  // The event loop is over and the program ending, its profile written: a
+  // late signal (of a burst, say) must not turn exit code 0 into a kill.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-    if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+    if (installed_[i]) sigaction(kSignals[i], &ignore, nullptr);
   }
   wakeFd = -1;
   notifier_.reset();

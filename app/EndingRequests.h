@@ -8,8 +8,9 @@
 // The signal handler only write()s the signal's number to a pipe; a
 // QSocketNotifier reads it in the event loop, where the window is closed.
 // A signal that was ignored when the program started (nohup) stays ignored.
-// Before this object exists and after it is gone, the signals end the
-// program as they would by default.
+// Before this object exists the signals end the program as by default (there
+// is nothing to save yet); once it is gone (the event loop is over) they are
+// ignored.
 
 #include <signal.h>
 
@@ -38,7 +39,6 @@ class EndingRequests {
   TForm1& window_;
   int pipe_[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> notifier_;
-  struct sigaction previous_[std::size(kSignals)] = {};
   bool installed_[std::size(kSignals)] = {};
 };
 
