@@ -4,9 +4,12 @@
 // to the display, the thread loading the font configuration
 // (FontConfigurationLoad); RunQuillo (StartUp) owns the calculator window
 // TForm1, which owns its children and the companion windows, the About box
-// and the calendar window, hidden until its menu shows them. The regional
-// settings are read once and passed by value. core/ holds all arithmetic and
-// knows no windows; forms/ holds the windows; shell/ starts other programs.
+// and the calendar window, hidden until its menu shows them. While the event
+// loop runs RunQuillo also owns EndingRequests, which closes the calculator
+// window when a signal ends the program and has it save the profile when the
+// session manager asks. The regional settings are read once and passed by
+// value. core/ holds all arithmetic and knows no windows; forms/ holds the
+// windows; shell/ starts other programs.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both
