@@ -14,7 +14,8 @@ QString HomeFolder() {
   const QString home = qEnvironmentVariable("HOME");
   if (IsAbsolute(home)) return home;
   const passwd* user = getpwuid(geteuid());
-  const QString fromDatabase = user != nullptr && user->pw_dir != nullptr ? QFile::decodeName(user->pw_dir) : QString();
+  const QString fromDatabase =
+      user != nullptr && user->pw_dir != nullptr ? QFile::decodeName(user->pw_dir) : QString();
   return IsAbsolute(fromDatabase) ? fromDatabase : QString();
 }
 

@@ -40,8 +40,8 @@ bool PreferX11InWaylandSession() {
 
 int RunQuillo(QuilloApplication& app) {
   const QString configFolder = ConfigFolder();
-  const RegionalSettings settings =
-      ReadSystemRegionalSettings(QFile::encodeName(ConfigFile(configFolder, "intl.ini")).toStdString());
+  const RegionalSettings settings = ReadSystemRegionalSettings(
+      QFile::encodeName(ConfigFile(configFolder, "intl.ini")).toStdString());
   app.setWindowIcon(QIcon(QPixmap::fromImage(ProgramPicture())));
 
   auto splash = std::make_unique<TSplashForm>();

@@ -45,7 +45,9 @@ void Say(const char* event) {
   std::fflush(stdout);
 }
 
-Bool LocalOnly(char* hostname) { return hostname != nullptr && std::strncmp(hostname, "local/", 6) == 0; }
+Bool LocalOnly(char* hostname) {
+  return hostname != nullptr && std::strncmp(hostname, "local/", 6) == 0;
+}
 
 Status RegisterClient(SmsConn connection, SmPointer, char*) {
   SmsRegisterClientReply(connection, SmsGenerateClientID(connection));
@@ -91,12 +93,13 @@ void InteractDone(SmsConn, SmPointer, Bool) {}
 void SaveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}
 void SaveYourselfPhase2Request(SmsConn connection, SmPointer) { SmsSaveYourselfPhase2(connection); }
 
-Status NewClient(SmsConn connection, SmPointer, unsigned long* mask, SmsCallbacks* callbacks, char**) {
+Status NewClient(SmsConn connection, SmPointer, unsigned long* mask, SmsCallbacks* callbacks,
+                 char**) {
   client = connection;
   *mask = SmsRegisterClientProcMask | SmsInteractRequestProcMask | SmsInteractDoneProcMask |
-          SmsSaveYourselfRequestProcMask | SmsSaveYourselfP2RequestProcMask | SmsSaveYourselfDoneProcMask |
-          SmsCloseConnectionProcMask | SmsSetPropertiesProcMask | SmsDeletePropertiesProcMask |
-          SmsGetPropertiesProcMask;
+          SmsSaveYourselfRequestProcMask | SmsSaveYourselfP2RequestProcMask |
+          SmsSaveYourselfDoneProcMask | SmsCloseConnectionProcMask | SmsSetPropertiesProcMask |
+          SmsDeletePropertiesProcMask | SmsGetPropertiesProcMask;
   callbacks->register_client.callback = RegisterClient;
   callbacks->interact_request.callback = InteractRequest;
   callbacks->interact_done.callback = InteractDone;
@@ -138,7 +141,8 @@ int main() {
   bool inputOpen = true;
   while (inputOpen && terminated == 0 && time(nullptr) < deadline) {
     std::vector<pollfd> watched{{STDIN_FILENO, POLLIN, 0}};
-    for (int i = 0; i < count; ++i) watched.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
+    for (int i = 0; i < count; ++i)
+      watched.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
     if (clientIce != nullptr) watched.push_back({IceConnectionNumber(clientIce), POLLIN, 0});
     if (poll(watched.data(), watched.size(), 1000) <= 0) continue;
 
@@ -147,14 +151,16 @@ int main() {
       const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
       if (got <= 0) inputOpen = false;
       if (got > 0) input.append(chunk, static_cast<std::size_t>(got));
-      for (std::size_t end; (end = input.find('\n')) != std::string::npos; input.erase(0, end + 1)) {
+      for (std::size_t end; (end = input.find('\n')) != std::string::npos;
+           input.erase(0, end + 1)) {
         const std::string command = input.substr(0, end);
         if (client == nullptr) {
           std::fprintf(stderr, "session_manager: no client for '%s'\n", command.c_str());
           continue;
         }
         shuttingDown = command == "logout";
-        SmsSaveYourself(client, SmSaveBoth, shuttingDown ? True : False, SmInteractStyleNone, False);
+        SmsSaveYourself(client, SmSaveBoth, shuttingDown ? True : False, SmInteractStyleNone,
+                        False);
       }
     }
     for (int i = 0; i < count; ++i) {

@@ -378,7 +378,8 @@ Snapshot Snap(const fs::path& folder) {
     struct stat status {};
     lstat(path.c_str(), &status);
     const bool link = S_ISLNK(status.st_mode);
-    snapshot[name] = {link ? 'l' : S_ISREG(status.st_mode) ? 'f' : '?', status.st_mode & 07777, status.st_uid,
+    const char kind = link ? 'l' : S_ISREG(status.st_mode) ? 'f' : '?';
+    snapshot[name] = {kind, status.st_mode & 07777, status.st_uid,
                       link ? fs::read_symlink(path).string() : ReadFile(path)};
   }
   return snapshot;
@@ -386,6 +387,9 @@ Snapshot Snap(const fs::path& folder) {
 
 // A user id that is not the process's own: root may give files to it.
 constexpr uid_t kOtherUser = 65534;
+
+constexpr fs::perms kMine = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 // The profile as a symbolic link into a dotfiles folder, and profiles the
 // user may not write: written through the link, in the target's folder, so
@@ -403,7 +407,7 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
       {"relative link to a file of the user's",
        [](const fs::path& config, const fs::path& dotfiles) {
          WriteFile(dotfiles / "quillo.ini", kOld);
-         fs::permissions(dotfiles / "quillo.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         fs::permissions(dotfiles / "quillo.ini", kMine);
          fs::create_symlink("../dotfiles/quillo.ini", config / kProfileName);
          return (dotfiles / "quillo.ini").string();
        },
@@ -425,7 +429,7 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
       {"read-only profile (0444)",
        [](const fs::path& config, const fs::path&) {
          WriteFile(config / kProfileName, kOld);
-         fs::permissions(config / kProfileName, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(config / kProfileName, kReadOnly);
          return std::string();
        },
        false},
@@ -448,8 +452,7 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
       {"link to another user's file",
        [](const fs::path& config, const fs::path& dotfiles) {
          WriteFile(dotfiles / "passwd", kOld);
-         fs::permissions(dotfiles / "passwd", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                                  fs::perms::others_read | fs::perms::others_write);
+         fs::permissions(dotfiles / "passwd", kMine | fs::perms::others_read | fs::perms::others_write);
          lchown((dotfiles / "passwd").c_str(), kOtherUser, kOtherUser);
          fs::create_symlink(dotfiles / "passwd", config / kProfileName);
          return std::string();
@@ -533,8 +536,9 @@ TEST(ProfileFaultTest, ProfileIsWrittenOnlyUpToTheSizeThatIsReadBack) {
     std::string before = Profile("447", "1.00");
     before += "; " + std::string(IniFile::kMaxFileBytes - 1000 - before.size() - 3, 'x') + "\n";
     WriteFile(path, before);
-    // "1.00" becomes the rate: 6.5 and spaces, which reading trims.
-    const std::string rate = "6.5" + std::string(IniFile::kMaxFileBytes + over - before.size() + 4 - 3, ' ');
+    // "1.00" becomes the rate, "6.5" and spaces (which reading trims): the
+    // file grows by the spaces less one.
+    const std::string rate = "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - before.size(), ' ');
 
     Closer closer(path);
     ASSERT_TRUE(closer.ReadLine().starts_with("created "));

@@ -112,7 +112,8 @@ class ReadmeCommandTest : public QObject {
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
     RecordingLauncher recorder;
-    const bool opened = OpenReadme("./", recorder.launcher()).isEmpty() || OpenReadme("", recorder.launcher()).isEmpty();
+    const bool opened =
+        OpenReadme("./", recorder.launcher()).isEmpty() || OpenReadme("", recorder.launcher()).isEmpty();
     QDir::setCurrent(old);
     QVERIFY(!opened);
     QVERIFY(recorder.launches.isEmpty());
