@@ -3,11 +3,12 @@
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <memory>
 
 #include "Aboutbx.h"
 #include "Calform.h"
+#include "ConfigFolder.h"
+#include "EndingRequests.h"
 #include "Fsplash.h"
 #include "ProgramPicture.h"
 #include "LaunchProgram.h"
@@ -19,25 +20,28 @@
 namespace quillo {
 namespace {
 
-// ~/.config/quillo, or under $XDG_CONFIG_HOME.
-QString ConfigFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/quillo";
+// A file of the config folder; empty, so nothing is read or written, when
+// there is no such folder.
+QString ConfigFile(const QString& folder, const QString& name) {
+  return folder.isEmpty() ? QString() : folder + "/" + name;
 }
 
 }  // namespace
 
-void PreferX11InWaylandSession() {
+bool PreferX11InWaylandSession() {
   const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" ||
                        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
   }
+  return false;
 }
 
 int RunQuillo(QuilloApplication& app) {
   const QString configFolder = ConfigFolder();
-  const RegionalSettings settings =
-      ReadSystemRegionalSettings(QFile::encodeName(configFolder + "/intl.ini").toStdString());
+  const RegionalSettings settings = ReadSystemRegionalSettings(
+      QFile::encodeName(ConfigFile(configFolder, "intl.ini")).toStdString());
   app.setWindowIcon(QIcon(QPixmap::fromImage(ProgramPicture())));
 
   auto splash = std::make_unique<TSplashForm>();
@@ -48,7 +52,7 @@ int RunQuillo(QuilloApplication& app) {
   // The first window created is the main one; the companions are its
   // children, so closing them never ends the program, and they are
   // transient for it, so they come in front of it when it is top-most.
-  TForm1 form({settings, configFolder + "/QUILLO.INI", ProgramFolder(), LaunchProgram});
+  TForm1 form({settings, ConfigFile(configFolder, "QUILLO.INI"), ProgramFolder(), LaunchProgram});
   auto* aboutBox = new TAboutBox(&form);
   auto* calendarForm = new TCalendarForm(settings, &form);
   form.SetCompanionWindows(aboutBox, calendarForm);
@@ -57,6 +61,7 @@ int RunQuillo(QuilloApplication& app) {
   splash.reset();
 
   form.show();
+  const EndingRequests endingRequests(form);
   return app.exec();
 }
 

@@ -8,10 +8,12 @@
 // calculator window TForm1, which owns its children and the companion
 // windows, the About box and the calendar window, hidden until its menu
 // shows them, and the Amount from Total window (TTotalForm), made on its
-// first use. The regional settings are read once and passed by value.
-// core/ holds all arithmetic and knows no windows; forms/ holds the windows;
-// shell/ starts other programs; cli/ is a second program, quillo-calc, on
-// the core alone.
+// first use. While the event loop runs RunQuillo also owns EndingRequests,
+// which closes the calculator window when a signal ends the program and has
+// it save the profile when the session manager asks. The regional settings
+// are read once and passed by value. core/ holds all arithmetic and knows no
+// windows; forms/ holds the windows; shell/ starts other programs; cli/ is a
+// second program, quillo-calc, on the core alone.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both
@@ -35,10 +37,13 @@ int main(int argc, char** argv) {
     return quillo::AnswerCommandLine(commandLine.request);
   }
   quillo::FontConfigurationLoad fontConfiguration;
-  quillo::PreferX11InWaylandSession();
+  const bool choseX11 = quillo::PreferX11InWaylandSession();
   quillo::WindowSystemFailureReport failureReport(commandLine);
   QuilloApplication app(argc, argv);
   failureReport.End();
   fontConfiguration.Wait();
+  // The platform is chosen; the editor and every other program started
+  // later get the environment the user gave Quillo.
+  if (choseX11) qunsetenv("QT_QPA_PLATFORM");
   return quillo::RunQuillo(app);
 }

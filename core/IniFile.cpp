@@ -2,12 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <vector>
 
 namespace quillo {
 namespace {
@@ -132,6 +135,60 @@ void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) 
   closedir(entries);
 }
 
+struct FolderAndName {
+  std::string folder;  // "." for a bare name, "/" for a file at the root
+  std::string name;
+};
+
+FolderAndName SplitPath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The file at the end of path's chain of symbolic links, when the effective
+// user may replace it: every link on the way is the user's, and the end is
+// nothing yet or a regular file of the user's with the owner's write
+// permission. Otherwise nullopt.
+std::optional<std::string> ReplaceableFile(std::string path) {
+  const uid_t user = geteuid();
+  for (int links = 0; links <= kMaxSymbolicLinks; ++links) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+      return errno == ENOENT ? std::optional<std::string>(path) : std::nullopt;
+    }
+    if (status.st_uid != user) return std::nullopt;
+    if (S_ISREG(status.st_mode)) {
+      return (status.st_mode & S_IWUSR) != 0 ? std::optional<std::string>(path) : std::nullopt;
+    }
+    if (!S_ISLNK(status.st_mode)) return std::nullopt;
+    std::vector<char> target(PATH_MAX);
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) == target.size()) return std::nullopt;
+    std::string next(target.data(), static_cast<std::size_t>(length));
+    path = next.front() == '/' ? next : SplitPath(path).folder + "/" + next;
+  }
+  return std::nullopt;
+}
+
+// While it lives, SIGXFSZ is ignored, so that a write past the file-size
+// limit (ulimit -f) fails with EFBIG instead of killing the process.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previous_);
+  }
+  ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view text) {
@@ -247,11 +304,9 @@ std::string IniFile::Text() const {
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "."
-                             : slash == 0               ? "/"
-                                                        : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::optional<std::string> target = ReplaceableFile(path);
+  if (!target) return false;
+  const auto [folder, name] = SplitPath(*target);
   if (name.empty()) return false;
 
   const std::string temporaryPrefix = "." + name + ".saving-";
@@ -260,11 +315,15 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
   if (fd < 0) return false;
 
   struct stat existing {};
-  const bool keepMode = stat(path.c_str(), &existing) == 0;
-  bool ok = WriteAll(fd, contents) && (!keepMode || fchmod(fd, existing.st_mode & 07777) == 0) &&
-            fsync(fd) == 0;
+  const bool keepMode = stat(target->c_str(), &existing) == 0;
+  bool ok;
+  {
+    const FileSizeSignalIgnored noKillAtTheLimit;
+    ok = WriteAll(fd, contents) && (!keepMode || fchmod(fd, existing.st_mode & 07777) == 0) &&
+         fsync(fd) == 0;
+  }
   ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+  ok = ok && rename(temporary.c_str(), target->c_str()) == 0;
   if (!ok) {
     unlink(temporary.c_str());
     return false;

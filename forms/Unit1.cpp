@@ -177,10 +177,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TForm1::FormClose() {
+void TForm1::FormClose() { SaveProfile(); }
+
+void TForm1::SaveProfile() {
   // Read again at close, so that what others wrote meanwhile (another
   // instance, an editor) survives beside the two keys.
   const QString path = services_.profilePath;
+  if (path.isEmpty()) {
+    return;  // no folder for the program's files
+  }
   // A file that is there but could not be read (far too large to be a
   // profile, unreadable, a read error) is left as it is: rewriting it would
   // replace what it holds with the two keys.
@@ -190,10 +195,16 @@ void TForm1::FormClose() {
   }
   profile->Set(kPositionSection, kLeftKey, std::to_string(x()));
   profile->Set(kSalesTaxSection, kRateKey, ProfileValue(ui->Edit2->text()));
+  // A file larger than what is read back would read as empty at the next
+  // start: the old one, still readable, stays.
+  const std::string text = profile->Text();
+  if (text.size() > quillo::IniFile::kMaxFileBytes) {
+    return;
+  }
   QDir().mkpath(QFileInfo(path).absolutePath());
-  // Nothing is reported while the program ends; a failed write leaves the
-  // old file as it was.
-  quillo::ReplaceFileAtomically(FileName(path), profile->Text());
+  // Nothing is reported while the program ends; a failed write, or a
+  // profile the user may not write, leaves the old file as it was.
+  quillo::ReplaceFileAtomically(FileName(path), text);
 }
 
 void TForm1::Edit1Exit() { Recalculate(); }
@@ -279,8 +290,9 @@ void TForm1::About1Click() {
 }
 
 void TForm1::ViewReadmetxt1Click() {
-  if (!quillo::OpenReadme(services_.programFolder, services_.launch)) {
-    quillo::ShowNotice(FromUtf8(quillo::LoadStr(quillo::StringId::SReadmeNotFound)));
+  const QString notice = quillo::OpenReadme(services_.programFolder, services_.launch);
+  if (!notice.isEmpty()) {
+    quillo::ShowNotice(notice);
   }
 }
 

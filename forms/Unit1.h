@@ -41,6 +41,10 @@ class TForm1 : public QWidget {
   // hands them over before the window is shown.
   void SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm);
 
+  // Writes the left edge and the rate to the profile, as closing does, and
+  // reports nothing: for a session manager saving the session.
+  void SaveProfile();
+
  public slots:
   // The menu commands; StayonTop1Click runs after the menu item's check mark
   // has been inverted.

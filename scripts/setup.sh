@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   locales
-  xvfb openbox xdotool x11-utils xclip fonts-liberation libxcb1-dev dbus-daemon
+  xvfb openbox xdotool x11-utils xclip fonts-liberation libxcb1-dev dbus-daemon libsm-dev libice-dev
   desktop-file-utils appstream dpkg-dev file lintian man-db
   nlohmann-json3-dev
 )

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <string_view>
+
+#include "StringTable.h"
 
 namespace quillo {
 
@@ -17,16 +20,21 @@ QString ReadmeEditor() {
   return editor.isEmpty() ? QStringLiteral("xdg-open") : editor;
 }
 
-bool OpenReadme(const QString& programFolder, const ProgramLauncher& launch) {
+QString OpenReadme(const QString& programFolder, const ProgramLauncher& launch) {
+  const auto text = [](std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  };
+  const QString notFound = text(LoadStr(StringId::SReadmeNotFound));
   // A relative folder would make the answer depend on the current folder.
-  if (!QDir::isAbsolutePath(programFolder)) return false;
+  if (!QDir::isAbsolutePath(programFolder)) return notFound;
   const QString path =
       programFolder + (programFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("README.TXT");
   // isFile() holds for regular files only, after following symlinks. The name
   // has no leading dot, so the file is never a hidden one.
-  if (!QFileInfo(path).isFile()) return false;
-  launch(ReadmeEditor(), QStringList{path}, QString(), ShowMode::Show);
-  return true;
+  if (!QFileInfo(path).isFile()) return notFound;
+  const QString editor = ReadmeEditor();
+  if (launch(editor, QStringList{path}, QString(), ShowMode::Show) > kLaunchFailedMax) return {};
+  return text(FmtLoadStr(StringId::SEditorNotStarted, editor.toStdString()));
 }
 
 }  // namespace quillo

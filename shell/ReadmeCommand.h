@@ -26,8 +26,13 @@ QString ReadmeEditor();
 // When programFolder is an absolute path and holds README.TXT that is a
 // regular file (or a symlink to one; folders, devices and pipes do not
 // count), calls launch(ReadmeEditor(), {that file's path, whole}, "",
-// ShowMode::Show) and returns true; whether the editor started is not looked
-// at. Otherwise starts nothing and returns false.
-bool OpenReadme(const QString& programFolder, const ProgramLauncher& launch);
+// ShowMode::Show). Returns the notice for the user when that did not open
+// the file, else an empty text:
+//   no such file:            "The README.TXT file was not found in the program directory."
+//   the editor did not start: "The program 'xdg-open' that opens README.TXT could not be
+//                             started. Set QUILLO_EDITOR to the editor to use." (the name is
+//                             ReadmeEditor(), whole)
+// An editor that starts and then fails is not seen.
+QString OpenReadme(const QString& programFolder, const ProgramLauncher& launch);
 
 }  // namespace quillo

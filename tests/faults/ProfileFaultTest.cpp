@@ -1,6 +1,8 @@
 // The profile under faults, each on a real file written by the calculator
 // window's own code in a process of its own (profile_closer): killed while
-// saving, a read-only folder, a huge or garbage profile, two instances.
+// saving, a read-only folder, a huge or garbage profile, two instances,
+// symbolic links and files the user may not write, a file-size limit, a
+// profile that would grow past what is read back.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,9 +19,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "IniFile.h"
@@ -359,6 +363,193 @@ TEST(ProfileFaultTest, TwoInstancesClosingOneAfterTheOtherLeaveTheLastOnesValues
     ASSERT_TRUE(closesLast.CloseWith("move 200\nrate 3.75\n"));
 
     EXPECT_EQ(ReadFile(path), Profile("200", "3.75", 30) + "[Added]\nBy=editor\n");
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
+  }
+}
+
+// What a folder holds: each entry's kind, permission bits, owner, and its
+// bytes or a link's target.
+using Snapshot = std::map<std::string, std::tuple<char, unsigned, unsigned, std::string>>;
+
+Snapshot Snap(const fs::path& folder) {
+  Snapshot snapshot;
+  for (const std::string& name : Names(folder)) {
+    const std::string path = folder / name;
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    const bool link = S_ISLNK(status.st_mode);
+    const char kind = link ? 'l' : S_ISREG(status.st_mode) ? 'f' : '?';
+    snapshot[name] = {kind, status.st_mode & 07777, status.st_uid,
+                      link ? fs::read_symlink(path).string() : ReadFile(path)};
+  }
+  return snapshot;
+}
+
+// A user id that is not the process's own: root may give files to it.
+constexpr uid_t kOtherUser = 65534;
+
+constexpr fs::perms kMine = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+// The profile as a symbolic link into a dotfiles folder, and profiles the
+// user may not write: written through the link, in the target's folder, so
+// the link stays; or left exactly as they are, with nothing reported.
+TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
+  struct Case {
+    const char* name;
+    // Sets up the profile "config/QUILLO.INI" and "dotfiles/"; returns the
+    // path of the file that gets the new profile, or "" for none.
+    std::string (*setUp)(const fs::path& config, const fs::path& dotfiles);
+    bool needsRoot;
+  };
+  static const std::string kOld = "; mine\n[Position]\nLeft=300\n[SalesTax]\nRate=1.5\n";
+  const Case cases[] = {
+      {"relative link to a file of the user's",
+       [](const fs::path& config, const fs::path& dotfiles) {
+         WriteFile(dotfiles / "quillo.ini", kOld);
+         fs::permissions(dotfiles / "quillo.ini", kMine);
+         fs::create_symlink("../dotfiles/quillo.ini", config / kProfileName);
+         return (dotfiles / "quillo.ini").string();
+       },
+       false},
+      {"chain of links, absolute then relative",
+       [](const fs::path& config, const fs::path& dotfiles) {
+         WriteFile(dotfiles / "quillo.ini", kOld);
+         fs::create_symlink("quillo.ini", dotfiles / "current");
+         fs::create_symlink(dotfiles / "current", config / kProfileName);
+         return (dotfiles / "quillo.ini").string();
+       },
+       false},
+      {"link to no file yet",
+       [](const fs::path& config, const fs::path& dotfiles) {
+         fs::create_symlink(dotfiles / "quillo.ini", config / kProfileName);
+         return (dotfiles / "quillo.ini").string();
+       },
+       false},
+      {"read-only profile (0444)",
+       [](const fs::path& config, const fs::path&) {
+         WriteFile(config / kProfileName, kOld);
+         fs::permissions(config / kProfileName, kReadOnly);
+         return std::string();
+       },
+       false},
+      {"link to a read-only file",
+       [](const fs::path& config, const fs::path& dotfiles) {
+         WriteFile(dotfiles / "quillo.ini", kOld);
+         fs::permissions(dotfiles / "quillo.ini", fs::perms::owner_read);
+         fs::create_symlink(dotfiles / "quillo.ini", config / kProfileName);
+         return std::string();
+       },
+       false},
+      {"links in a loop",
+       [](const fs::path& config, const fs::path& dotfiles) {
+         fs::create_symlink(dotfiles / "b", dotfiles / "a");
+         fs::create_symlink(dotfiles / "a", dotfiles / "b");
+         fs::create_symlink(dotfiles / "a", config / kProfileName);
+         return std::string();
+       },
+       false},
+      {"link to another user's file",
+       [](const fs::path& config, const fs::path& dotfiles) {
+         WriteFile(dotfiles / "passwd", kOld);
+         fs::permissions(dotfiles / "passwd", kMine | fs::perms::others_read | fs::perms::others_write);
+         lchown((dotfiles / "passwd").c_str(), kOtherUser, kOtherUser);
+         fs::create_symlink(dotfiles / "passwd", config / kProfileName);
+         return std::string();
+       },
+       true},
+      {"another user's link to a file of the user's",
+       [](const fs::path& config, const fs::path& dotfiles) {
+         WriteFile(dotfiles / "quillo.ini", kOld);
+         fs::create_symlink(dotfiles / "quillo.ini", config / kProfileName);
+         lchown((config / kProfileName).c_str(), kOtherUser, kOtherUser);
+         return std::string();
+       },
+       true},
+      {"another user's profile, writable by all",
+       [](const fs::path& config, const fs::path&) {
+         WriteFile(config / kProfileName, kOld);
+         fs::permissions(config / kProfileName, fs::perms::all);
+         lchown((config / kProfileName).c_str(), kOtherUser, kOtherUser);
+         return std::string();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && geteuid() != 0) continue;  // only root gives files away
+    TempFolder root;
+    const fs::path config = root.path() / "config";
+    const fs::path dotfiles = root.path() / "dotfiles";
+    fs::create_directory(config);
+    fs::create_directory(dotfiles);
+    const std::string written = c.setUp(config, dotfiles);
+    const Snapshot configBefore = Snap(config);
+    Snapshot dotfilesBefore = Snap(dotfiles);
+
+    Closer closer(config / kProfileName);
+    ASSERT_TRUE(closer.ReadLine().starts_with("created "));
+    ASSERT_TRUE(closer.CloseWith("rate 6.5\n"));
+
+    // The profile's own entry, a link or a file, is as it was.
+    EXPECT_EQ(Snap(config), configBefore);
+    if (written.empty()) {
+      EXPECT_EQ(Snap(dotfiles), dotfilesBefore);
+      continue;
+    }
+    // Only the link's target changed: its bytes, not its permissions (a new
+    // one is the user's alone); no temporary is left in either folder.
+    const std::string name = fs::path(written).filename();
+    const bool existed = dotfilesBefore.count(name) == 1;
+    auto& [kind, mode, owner, bytes] = dotfilesBefore[name];
+    if (!existed) std::tie(kind, mode, owner) = std::make_tuple('f', 0600u, geteuid());
+    bytes = existed ? "; mine\n[Position]\nLeft=300\n[SalesTax]\nRate=6.5\n"
+                    : "[Position]\nLeft=447\n\n[SalesTax]\nRate=6.5\n";
+    EXPECT_EQ(Snap(dotfiles), dotfilesBefore);
+  }
+}
+
+// Under a file-size limit smaller than the profile the save fails with
+// EFBIG instead of the process being killed by SIGXFSZ: the old profile
+// stays, no temporary is left, the exit is clean.
+TEST(ProfileFaultTest, FileSizeLimitKeepsTheOldProfile) {
+  TempFolder folder;
+  const std::string path = folder / kProfileName;
+  const std::string before = Profile("447", "1.00");
+  WriteFile(path, before);
+
+  Closer closer(path, {"prlimit", "--fsize=" + std::to_string(before.size() / 2), "--"});
+  ASSERT_TRUE(closer.ReadLine().starts_with("created "));
+  EXPECT_TRUE(closer.CloseWith("rate 2.25\n"));
+  EXPECT_TRUE(ReadFile(path) == before);
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
+}
+
+// What is written is read back at the next start: a profile that a long
+// rate would make larger than IniFile::kMaxFileBytes is not written.
+TEST(ProfileFaultTest, ProfileIsWrittenOnlyUpToTheSizeThatIsReadBack) {
+  for (const std::size_t over : {0, 1}) {
+    SCOPED_TRACE(over == 0 ? "exactly the largest size read" : "one byte more");
+    TempFolder folder;
+    const std::string path = folder / kProfileName;
+    // Others' lines fill the profile to a thousand bytes below the limit.
+    std::string before = Profile("447", "1.00");
+    before += "; " + std::string(IniFile::kMaxFileBytes - 1000 - before.size() - 3, 'x') + "\n";
+    WriteFile(path, before);
+    // "1.00" becomes the rate, "6.5" and spaces (which reading trims): the
+    // file grows by the spaces less one.
+    const std::string rate = "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - before.size(), ' ');
+
+    Closer closer(path);
+    ASSERT_TRUE(closer.ReadLine().starts_with("created "));
+    EXPECT_TRUE(closer.CloseWith("rate " + rate + "\n"));
+    const std::string after = ReadFile(path);
+    if (over == 0) {
+      EXPECT_EQ(after.size(), IniFile::kMaxFileBytes);
+      EXPECT_EQ(IniFile::Load(path).Get("SalesTax", "Rate"), "6.5");
+    } else {
+      EXPECT_TRUE(after == before);
+    }
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
   }
 }

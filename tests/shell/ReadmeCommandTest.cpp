@@ -91,11 +91,13 @@ class ReadmeCommandTest : public QObject {
 
     const EditorVariable unset{QByteArray()};
     RecordingLauncher recorder;
-    QCOMPARE(OpenReadme(dir.path() + '/', recorder.launcher()), opens);
+    const QString notice = OpenReadme(dir.path() + '/', recorder.launcher());
     if (!opens) {
+      QCOMPARE(notice, QString("The README.TXT file was not found in the program directory."));
       QVERIFY(recorder.launches.isEmpty());
       return;
     }
+    QCOMPARE(notice, QString());
     QCOMPARE(recorder.launches.size(), 1);
     const Launch& launch = recorder.launches.first();
     QCOMPARE(launch.file, QString("xdg-open"));
@@ -110,7 +112,8 @@ class ReadmeCommandTest : public QObject {
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
     RecordingLauncher recorder;
-    const bool opened = OpenReadme("./", recorder.launcher()) || OpenReadme("", recorder.launcher());
+    const bool opened =
+        OpenReadme("./", recorder.launcher()).isEmpty() || OpenReadme("", recorder.launcher()).isEmpty();
     QDir::setCurrent(old);
     QVERIFY(!opened);
     QVERIFY(recorder.launches.isEmpty());
@@ -152,7 +155,7 @@ class ReadmeCommandTest : public QObject {
     const EditorVariable set{QFile::encodeName(editor)};
     const QString old = QDir::currentPath();
     QDir::setCurrent(root.path());
-    const bool opened = OpenReadme(hostile + '/', LaunchProgram);
+    const bool opened = OpenReadme(hostile + '/', LaunchProgram).isEmpty();
     QDir::setCurrent(old);
     QVERIFY(opened);
 
@@ -168,6 +171,26 @@ class ReadmeCommandTest : public QObject {
     QStringList expected{record, editorFolder, editor, hostile, readme};
     expected.sort();
     QCOMPARE(entries, expected);
+  }
+
+  // The real launcher: an editor that cannot be started is named in the
+  // notice, whole, with the way to choose another.
+  void editorThatDoesNotStartIsNamed_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("missing path") << QByteArray("/nonexistent/my editor") << "/nonexistent/my editor";
+    QTest::newRow("not in PATH") << QByteArray("quillo-no-such-editor") << "quillo-no-such-editor";
+    QTest::newRow("a folder") << QByteArray("/") << "/";
+  }
+  void editorThatDoesNotStartIsNamed() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath("README.TXT"), "read me\n"));
+    const EditorVariable set{variable};
+    QCOMPARE(OpenReadme(dir.path() + '/', LaunchProgram),
+             "The program '" + named +
+                 "' that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to use.");
   }
 
   void launchReportsWhetherTheProgramStarted() {
