@@ -14,6 +14,7 @@
 #include "QuilloApplication.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 namespace quillo {
@@ -35,6 +36,9 @@ void PreferX11InWaylandSession() {
 }
 
 int RunQuillo(QuilloApplication& app) {
+  // Before the first text: the month and day names among the settings, the
+  // windows' texts as they are made.
+  InstallTranslations(app, UserLanguages(), TranslationFolders());
   const QString configFolder = ConfigFolder();
   const RegionalSettings settings =
       ReadSystemRegionalSettings(QFile::encodeName(configFolder + "/intl.ini").toStdString());

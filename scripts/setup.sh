@@ -12,6 +12,7 @@ packages=(
   locales
   xvfb openbox xdotool x11-utils fonts-liberation libxcb1-dev dbus-daemon
   desktop-file-utils appstream dpkg-dev file
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()
