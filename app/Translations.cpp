@@ -44,8 +44,8 @@ QString InstallTranslations(QCoreApplication& app, const QStringList& languages,
                             const QStringList& folders) {
   for (const QString& language : languages) {
     const QLocale locale(language);
-    if (language == "C" || locale.language() == QLocale::English) return {};
-    // QLocale gives C for a name it does not know.
+    if (locale.language() == QLocale::English) return {};
+    // QLocale gives C for a name it does not know, and lists C after one.
     if (locale.language() == QLocale::C) continue;
     const QString name = locale.name();
     auto own = std::make_unique<QTranslator>(&app);

@@ -24,7 +24,7 @@ QStringList TranslationFolders();
 // Installs the translations of the first of languages that has one in
 // folders and returns its locale name ("de_DE", "fr"); "" when none is
 // installed. English, the program's own language, ends the search: a
-// language after it is not wanted. Unknown names are skipped; "es_MX" takes
+// language after it is not wanted. Unknown names and "C" are skipped; "es_MX" takes
 // quillo_es.qm when there is no quillo_es_MX.qm. Call once, after the
 // application object exists and before any window or text is made.
 QString InstallTranslations(QCoreApplication& app, const QStringList& languages,

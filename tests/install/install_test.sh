@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the layout: the
 # desktop entry and metainfo validate, the icons are there, bin/quillo is a
-# relative link to the program with README.TXT beside it, and the installed
-# program starts (offscreen) and keeps running until it is told to stop.
+# relative link to the program with README.TXT beside it, the translations are
+# in share/quillo/translations, and the installed program starts (offscreen)
+# and keeps running until it is told to stop.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -30,6 +31,9 @@ done
 [[ "$(readlink "$prefix/bin/quillo")" == ../lib/quillo/quillo ]] || fail "bin/quillo is not relative"
 [[ -x "$prefix/lib/quillo/quillo" ]] || fail "no program in lib/quillo"
 [[ -f "$prefix/lib/quillo/README.TXT" ]] || fail "no README.TXT beside the program"
+for language in de fr es; do
+  [[ -s "$prefix/share/quillo/translations/quillo_$language.qm" ]] || fail "no $language translation"
+done
 
 mkdir -m 700 "$work/runtime"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
