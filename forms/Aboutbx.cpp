@@ -3,10 +3,37 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "FitToText.h"
+#include <algorithm>
+
 #include "ui_Aboutbx.h"
 
 namespace {
+
+// Makes label as large as its text needs, as a label that sizes itself to
+// its text does: wider (around its centre when centred), or taller when it
+// wraps words. It never shrinks below its designed size and stays within
+// room; text that still does not fit is shortened with "…" and shown whole in
+// the tool tip.
+void FitToText(QLabel* label, const QRect& room) {
+  label->ensurePolished();
+  label->setToolTip({});
+  QRect rect = label->geometry();
+  if (label->wordWrap()) {
+    rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
+  } else {
+    const QSize needed = label->sizeHint();
+    const int grow = std::max(0, needed.width() - rect.width());
+    const int growLeft = (label->alignment() & Qt::AlignHCenter) ? grow / 2 : 0;
+    rect.adjust(-growLeft, 0, grow - growLeft, 0);
+    rect.setHeight(std::max(rect.height(), needed.height()));
+  }
+  rect = rect.intersected(room);
+  label->setGeometry(rect);
+  if (!label->wordWrap() && label->sizeHint().width() > rect.width()) {
+    label->setToolTip(label->text());
+    label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, rect.width()));
+  }
+}
 
 void ShowRow(QLabel* label, const std::string& text, const QRect& room) {
   label->setText(QString::fromStdString(text));

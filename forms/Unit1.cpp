@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "Beep.h"
-#include "FitToText.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "MessageDialog.h"
@@ -82,10 +81,6 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
-  // The labels size themselves to their texts, which another language may
-  // make longer, as far as the boxes they name.
-  const QRect labelRoom(0, 0, ui->Edit1->x(), height());
-  for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) FitToText(label, labelRoom);
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
     // Qt's own limit would cut a long paste; the validator refuses it whole.

@@ -323,7 +323,7 @@
     <name>TCalendarForm</name>
     <message>
         <source>Quillo:  Calendar</source>
-        <translation>Quillo :  calendrier</translation>
+        <translation>Quillo :  Calendrier</translation>
     </message>
     <message>
         <source>Month</source>

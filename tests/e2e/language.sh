@@ -28,6 +28,6 @@ expect_calendar_caption() {
   close_and_expect_clean_exit "$main" "$quillo"
 }
 
-expect_calendar_caption 'Quillo :  calendrier' LANG=de_DE.UTF-8 LANGUAGE=fr:de
+expect_calendar_caption 'Quillo :  Calendrier' LANG=de_DE.UTF-8 LANGUAGE=fr:de
 expect_calendar_caption 'Quillo:  Calendar' LANG=C LANGUAGE=fr:de
 echo "language OK"
