@@ -15,6 +15,7 @@
 #include "QuilloApplication.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 namespace quillo {
@@ -39,6 +40,9 @@ bool PreferX11InWaylandSession() {
 }
 
 int RunQuillo(QuilloApplication& app) {
+  // Before the first text: the month and day names among the settings, the
+  // windows' texts as they are made.
+  InstallTranslations(app, UserLanguages(), TranslationFolders());
   const QString configFolder = ConfigFolder();
   const RegionalSettings settings = ReadSystemRegionalSettings(
       QFile::encodeName(ConfigFile(configFolder, "intl.ini")).toStdString());

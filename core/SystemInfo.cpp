@@ -10,8 +10,12 @@
 #include <climits>
 #include <map>
 
+#include "StringTable.h"
+
 namespace quillo {
 namespace {
+
+std::string UnknownFigure() { return std::string(LoadStr(StringId::SUnknownFigure)); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -143,7 +147,7 @@ std::string OsNameText(std::string_view osRelease) {
   if (const auto pretty = field("PRETTY_NAME"); !pretty.empty()) return pretty;
   const auto name = field("NAME");
   const auto version = field("VERSION_ID");
-  if (name.empty()) return std::string(kUnknownFigure);
+  if (name.empty()) return UnknownFigure();
   return version.empty() ? name : name + " " + version;
 }
 
@@ -151,7 +155,7 @@ std::string KernelText(std::string_view name, std::string_view release) {
   name = Trim(name);
   release = Trim(release);
   const auto major = LeadingNumber(release, kMaxVersionDigits);
-  if (name.empty() || !major) return std::string(kUnknownFigure);
+  if (name.empty() || !major) return UnknownFigure();
   std::string text = std::string(name) + " " + std::to_string(*major);
   if (!release.empty() && release.front() == '.') {
     release.remove_prefix(1);
@@ -161,9 +165,9 @@ std::string KernelText(std::string_view name, std::string_view release) {
 }
 
 std::string OperatingModeText(int wordBits) {
-  if (wordBits == 64) return "64-bit Mode";
-  if (wordBits == 32) return "32-bit Mode";
-  return std::string(kUnknownFigure);
+  if (wordBits == 64) return std::string(LoadStr(StringId::S64BitMode));
+  if (wordBits == 32) return std::string(LoadStr(StringId::S32BitMode));
+  return UnknownFigure();
 }
 
 std::string CoprocessorText(std::string_view cpuinfo) {
@@ -173,9 +177,9 @@ std::string CoprocessorText(std::string_view cpuinfo) {
   } else if (const auto arm = FeatureList(cpuinfo, "Features")) {
     present = HasWord(*arm, "fp") || HasWord(*arm, "vfp");
   } else {
-    return std::string(kUnknownFigure);
+    return UnknownFigure();
   }
-  return present ? "Present" : "Not Present";
+  return std::string(LoadStr(present ? StringId::SCoprocessorPresent : StringId::SCoprocessorNotPresent));
 }
 
 MemoryFigures ParseMeminfo(std::string_view meminfo) {
@@ -197,14 +201,14 @@ MemoryFigures ParseMeminfo(std::string_view meminfo) {
 }
 
 std::string FreeMemoryText(const MemoryFigures& memory) {
-  if (!memory.availableKb) return std::string(kUnknownFigure);
-  return std::to_string(*memory.availableKb) + " KB Free";
+  if (!memory.availableKb) return UnknownFigure();
+  return FmtLoadStr(StringId::SFreeMemory, std::to_string(*memory.availableKb));
 }
 
 std::string FreeResourcesText(const MemoryFigures& memory) {
-  if (!memory.availableKb || !memory.totalKb || *memory.totalKb == 0) return std::string(kUnknownFigure);
+  if (!memory.availableKb || !memory.totalKb || *memory.totalKb == 0) return UnknownFigure();
   const std::uint64_t available = std::min(*memory.availableKb, *memory.totalKb);
-  return std::to_string(available * 100 / *memory.totalKb) + "% Free";
+  return FmtLoadStr(StringId::SFreeResources, std::to_string(available * 100 / *memory.totalKb));
 }
 
 std::string ProcSystemInfoSource::OsRelease() const {

@@ -2,8 +2,8 @@
 // The system figures the About box shows: pure functions on the texts the
 // system publishes (os-release, /proc/cpuinfo, /proc/meminfo, the kernel's
 // name and release), and a source that supplies those texts. Every function
-// accepts any bytes; a figure it cannot find is kUnknownFigure, never an
-// error.
+// accepts any bytes; a figure it cannot find is "Unknown", never an error.
+// The words come from the string table, so they follow its language.
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +11,6 @@
 #include <string_view>
 
 namespace quillo {
-
-inline constexpr std::string_view kUnknownFigure = "Unknown";
 
 // The system's name from os-release text (os-release(5)): PRETTY_NAME, else
 // NAME and VERSION_ID joined by a space, else NAME. Quotes and backslash

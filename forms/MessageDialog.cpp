@@ -31,7 +31,7 @@ void ShowNotice(const QString& text) {
       QRect(0, 0, screenArea.width() / 2, screenArea.height()), Qt::TextWordWrap, text);
   message->setFixedSize(textArea.size());
 
-  auto* okButton = new QPushButton("&OK", &dialog);
+  auto* okButton = new QPushButton(QCoreApplication::translate("MessageDialog", "&OK"), &dialog);
   okButton->setObjectName("OKButton");
   okButton->setDefault(true);
   QObject::connect(okButton, &QPushButton::clicked, &dialog, &QDialog::accept);

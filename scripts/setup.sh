@@ -13,6 +13,7 @@ packages=(
   xvfb openbox xdotool x11-utils xclip fonts-liberation libxcb1-dev dbus-daemon libsm-dev libice-dev
   desktop-file-utils appstream dpkg-dev file lintian man-db
   nlohmann-json3-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Every window without a mouse and at any scale: the accessible names that
 // a screen reader speaks, closing the companion windows by keyboard, and
-// texts that fit their controls. CTest runs this at scale factor 1 and 2.
+// texts that fit their controls. CTest runs this at scale factor 1 and 2,
+// and the test of texts that fit in every language the program has.
 
 #include <QAccessible>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "TCalendar.h"
 #include "TResultBox.h"
 #include "Totalform.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 namespace {
@@ -37,7 +39,8 @@ QString Accessible(QWidget* widget, QAccessible::Text text) {
   return accessible != nullptr ? accessible->text(text) : QString("(no interface)");
 }
 
-// Where a text is clipped, what and by how much; empty when all fit.
+// Where a text is clipped, what and by how much; empty when all fit. A
+// label shortened with "…", or lying over another, counts as clipped.
 QStringList ClippedTexts(const QWidget& window) {
   QStringList clipped;
   const auto report = [&](const QWidget* widget, const QString& text, int needed, int room) {
@@ -45,8 +48,16 @@ QStringList ClippedTexts(const QWidget& window) {
       clipped << QString("%1 '%2': %3 > %4").arg(widget->objectName(), text).arg(needed).arg(room);
     }
   };
+  QList<const QLabel*> labels;
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     if (label->text().isEmpty() || !label->isVisibleTo(&window)) continue;
+    if (!label->toolTip().isEmpty()) clipped << QString("%1 shortened").arg(label->objectName());
+    for (const QLabel* other : labels) {
+      if (other->parentWidget() == label->parentWidget() && other->geometry().intersects(label->geometry())) {
+        clipped << QString("%1 over %2").arg(label->objectName(), other->objectName());
+      }
+    }
+    labels << label;
     const QRect room = label->contentsRect();
     if (label->wordWrap()) {
       report(label, label->text(), label->heightForWidth(label->width()), label->height());
@@ -82,10 +93,19 @@ QStringList ClippedTexts(const QWidget& window) {
   }
   if (const auto* grid = window.findChild<TCalendar*>()) {
     const QRect cell = calendar::CellRect(grid->size(), TCalendar::kGridLineWidth, {0, 0});
-    for (const QString text : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "28"}) {
+    QStringList texts{"28"};
+    for (const std::string& name : Settings().ShortDayNames) texts << QString::fromStdString(name);
+    for (const QString& text : texts) {
       report(grid, text, grid->fontMetrics().horizontalAdvance(text), cell.width());
     }
     report(grid, "cell", grid->fontMetrics().height(), cell.height());
+  }
+  // Every month's name in the month panel, not only the one shown.
+  if (const auto* panel = window.findChild<QLabel*>("Panel1"); panel && window.findChild<TCalendar*>()) {
+    for (const std::string& name : Settings().LongMonthNames) {
+      const QString text = QString::fromStdString(name);
+      report(panel, text, panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width());
+    }
   }
   return clipped;
 }
@@ -329,6 +349,7 @@ class AccessibilityTest : public QObject {
 int main(int argc, char** argv) {
   QuilloApplication app(argc, argv);
   app.SetTitle("Quillo");
+  quillo::InstallTranslations(app, quillo::UserLanguages(), {QUILLO_BUILT_TRANSLATIONS_DIR});
   AccessibilityTest test;
   return QTest::qExec(&test, argc, argv);
 }

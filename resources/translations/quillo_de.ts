@@ -1,0 +1,419 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About Quillo</source>
+        <translation>Über Quillo</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <source>Quillo:  stay-on-top Sales Tax Calculator</source>
+        <translation>Quillo:  Steuern rechnen, stets vorn</translation>
+    </message>
+    <message>
+        <source>for Linux (Qt 6.4 or greater)</source>
+        <translation>für Linux (Qt 6.4 oder neuer)</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>You may use, copy and change it; it comes with no warranty.</source>
+        <translation>Nutzen, kopieren und ändern erlaubt; ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>The Quillo developers</source>
+        <translation>Die Quillo-Entwickler</translation>
+    </message>
+    <message>
+        <source>Licence text and help: README.TXT</source>
+        <translation>Lizenz und Hilfe: README.TXT</translation>
+    </message>
+    <message>
+        <source>Math Co-processor:</source>
+        <translation>Koprozessor:</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>Speicher:</translation>
+    </message>
+    <message>
+        <source>System Resources:</source>
+        <translation>Systemressourcen:</translation>
+    </message>
+    <message>
+        <source>Close the About box</source>
+        <translation>Info-Fenster schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid floating point value</source>
+        <comment>SInvalidFloat</comment>
+        <translation>„%s“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <comment>SFOverflow</comment>
+        <translation>Gleitkomma-Überlauf</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <comment>SDateEncodeError</comment>
+        <translation>Ungültiges Argument für die Datumsbildung</translation>
+    </message>
+    <message>
+        <source>The README.TXT file was not found in the program directory.</source>
+        <comment>SReadmeNotFound</comment>
+        <translation>Die Datei README.TXT wurde im Programmordner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>SShortMonthName1</comment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>SShortMonthName2</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>SShortMonthName3</comment>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>SShortMonthName4</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>SShortMonthName5</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>SShortMonthName6</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>SShortMonthName7</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>SShortMonthName8</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>SShortMonthName9</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>SShortMonthName10</comment>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>SShortMonthName11</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>SShortMonthName12</comment>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>SLongMonthName1</comment>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>SLongMonthName2</comment>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>SLongMonthName3</comment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>SLongMonthName4</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>SLongMonthName5</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>SLongMonthName6</comment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>SLongMonthName7</comment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>SLongMonthName8</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>SLongMonthName9</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>SLongMonthName10</comment>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>SLongMonthName11</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>SLongMonthName12</comment>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>SShortDayName1</comment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>SShortDayName2</comment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>SShortDayName3</comment>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>SShortDayName4</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>SShortDayName5</comment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>SShortDayName6</comment>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>SShortDayName7</comment>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <comment>SLongDayName1</comment>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <comment>SLongDayName2</comment>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <comment>SLongDayName3</comment>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <comment>SLongDayName4</comment>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <comment>SLongDayName5</comment>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <comment>SLongDayName6</comment>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <comment>SLongDayName7</comment>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>SUnknownFigure</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>64-bit Mode</source>
+        <comment>S64BitMode</comment>
+        <translation>64-Bit-Modus</translation>
+    </message>
+    <message>
+        <source>32-bit Mode</source>
+        <comment>S32BitMode</comment>
+        <translation>32-Bit-Modus</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <comment>SCoprocessorPresent</comment>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Not Present</source>
+        <comment>SCoprocessorNotPresent</comment>
+        <translation>Nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%s KB Free</source>
+        <comment>SFreeMemory</comment>
+        <translation>%s KB frei</translation>
+    </message>
+    <message>
+        <source>%s% Free</source>
+        <comment>SFreeResources</comment>
+        <translation>%s % frei</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Quillo:  Calendar</source>
+        <translation>Quillo:  Kalender</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Month up/down</source>
+        <translation>Monat vor/zurück</translation>
+    </message>
+    <message>
+        <source>Up arrow: next month. Down arrow: previous month.</source>
+        <translation>Pfeil nach oben: nächster Monat. Pfeil nach unten: voriger Monat.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Year up/down</source>
+        <translation>Jahr vor/zurück</translation>
+    </message>
+    <message>
+        <source>Up arrow: next year. Down arrow: previous year.</source>
+        <translation>Pfeil nach oben: nächstes Jahr. Pfeil nach unten: voriges Jahr.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Close Calendar</source>
+        <translation>Kalender schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>In percent</source>
+        <translation>In Prozent</translation>
+    </message>
+    <message>
+        <source>Stay-on-Top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>About Quillo</source>
+        <translation>Über Quillo</translation>
+    </message>
+    <message>
+        <source>View Readme.txt</source>
+        <translation>Readme.txt anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>© The Quillo developers</source>
+        <translation>© Die Quillo-Entwickler</translation>
+    </message>
+    <message>
+        <source>Quillo:  stay-on-top Sales Tax Calculator</source>
+        <translation>Quillo:  Steuern rechnen, stets vorn</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,419 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About Quillo</source>
+        <translation>Acerca de Quillo</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
+    </message>
+    <message>
+        <source>Quillo:  stay-on-top Sales Tax Calculator</source>
+        <translation>Quillo:  calcula el IVA, siempre visible</translation>
+    </message>
+    <message>
+        <source>for Linux (Qt 6.4 or greater)</source>
+        <translation>para Linux (Qt 6.4 o posterior)</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Software libre con licencia MIT</translation>
+    </message>
+    <message>
+        <source>You may use, copy and change it; it comes with no warranty.</source>
+        <translation>Puede usarlo, copiarlo y modificarlo; se ofrece sin garantía.</translation>
+    </message>
+    <message>
+        <source>The Quillo developers</source>
+        <translation>Los desarrolladores de Quillo</translation>
+    </message>
+    <message>
+        <source>Licence text and help: README.TXT</source>
+        <translation>Licencia y ayuda: README.TXT</translation>
+    </message>
+    <message>
+        <source>Math Co-processor:</source>
+        <translation>Coprocesador:</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>Memoria:</translation>
+    </message>
+    <message>
+        <source>System Resources:</source>
+        <translation>Recursos del sistema:</translation>
+    </message>
+    <message>
+        <source>Close the About box</source>
+        <translation>Cerrar la ventana Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid floating point value</source>
+        <comment>SInvalidFloat</comment>
+        <translation>«%s» no es un número válido</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <comment>SFOverflow</comment>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <comment>SDateEncodeError</comment>
+        <translation>Argumento no válido para formar la fecha</translation>
+    </message>
+    <message>
+        <source>The README.TXT file was not found in the program directory.</source>
+        <comment>SReadmeNotFound</comment>
+        <translation>No se encontró el archivo README.TXT en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>SShortMonthName1</comment>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>SShortMonthName2</comment>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>SShortMonthName3</comment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>SShortMonthName4</comment>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>SShortMonthName5</comment>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>SShortMonthName6</comment>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>SShortMonthName7</comment>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>SShortMonthName8</comment>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>SShortMonthName9</comment>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>SShortMonthName10</comment>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>SShortMonthName11</comment>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>SShortMonthName12</comment>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>SLongMonthName1</comment>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>SLongMonthName2</comment>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>SLongMonthName3</comment>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>SLongMonthName4</comment>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>SLongMonthName5</comment>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>SLongMonthName6</comment>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>SLongMonthName7</comment>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>SLongMonthName8</comment>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>SLongMonthName9</comment>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>SLongMonthName10</comment>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>SLongMonthName11</comment>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>SLongMonthName12</comment>
+        <translation>diciembre</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>SShortDayName1</comment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>SShortDayName2</comment>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>SShortDayName3</comment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>SShortDayName4</comment>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>SShortDayName5</comment>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>SShortDayName6</comment>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>SShortDayName7</comment>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <comment>SLongDayName1</comment>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <comment>SLongDayName2</comment>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <comment>SLongDayName3</comment>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <comment>SLongDayName4</comment>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <comment>SLongDayName5</comment>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <comment>SLongDayName6</comment>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <comment>SLongDayName7</comment>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>SUnknownFigure</comment>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>64-bit Mode</source>
+        <comment>S64BitMode</comment>
+        <translation>Modo de 64 bits</translation>
+    </message>
+    <message>
+        <source>32-bit Mode</source>
+        <comment>S32BitMode</comment>
+        <translation>Modo de 32 bits</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <comment>SCoprocessorPresent</comment>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Not Present</source>
+        <comment>SCoprocessorNotPresent</comment>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>%s KB Free</source>
+        <comment>SFreeMemory</comment>
+        <translation>%s KB libres</translation>
+    </message>
+    <message>
+        <source>%s% Free</source>
+        <comment>SFreeResources</comment>
+        <translation>%s % libre</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Quillo:  Calendar</source>
+        <translation>Quillo:  Calendario</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Month up/down</source>
+        <translation>Mes siguiente/anterior</translation>
+    </message>
+    <message>
+        <source>Up arrow: next month. Down arrow: previous month.</source>
+        <translation>Flecha arriba: mes siguiente. Flecha abajo: mes anterior.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Year up/down</source>
+        <translation>Año siguiente/anterior</translation>
+    </message>
+    <message>
+        <source>Up arrow: next year. Down arrow: previous year.</source>
+        <translation>Flecha arriba: año siguiente. Flecha abajo: año anterior.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Close Calendar</source>
+        <translation>Cerrar el calendario</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>In percent</source>
+        <translation>En porcentaje</translation>
+    </message>
+    <message>
+        <source>Stay-on-Top</source>
+        <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>About Quillo</source>
+        <translation>Acerca de Quillo</translation>
+    </message>
+    <message>
+        <source>View Readme.txt</source>
+        <translation>Ver Readme.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>© The Quillo developers</source>
+        <translation>© Desarrolladores de Quillo</translation>
+    </message>
+    <message>
+        <source>Quillo:  stay-on-top Sales Tax Calculator</source>
+        <translation>Quillo:  calcula el IVA, siempre visible</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,419 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About Quillo</source>
+        <translation>À propos de Quillo</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
+    </message>
+    <message>
+        <source>Quillo:  stay-on-top Sales Tax Calculator</source>
+        <translation>Quillo :  calcul de taxe au 1er plan</translation>
+    </message>
+    <message>
+        <source>for Linux (Qt 6.4 or greater)</source>
+        <translation>pour Linux (Qt 6.4 ou plus récent)</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Logiciel libre sous licence MIT</translation>
+    </message>
+    <message>
+        <source>You may use, copy and change it; it comes with no warranty.</source>
+        <translation>Libre d&apos;emploi, de copie et de modification ; sans garantie.</translation>
+    </message>
+    <message>
+        <source>The Quillo developers</source>
+        <translation>Les développeurs de Quillo</translation>
+    </message>
+    <message>
+        <source>Licence text and help: README.TXT</source>
+        <translation>Licence et aide : README.TXT</translation>
+    </message>
+    <message>
+        <source>Math Co-processor:</source>
+        <translation>Coprocesseur :</translation>
+    </message>
+    <message>
+        <source>Memory:</source>
+        <translation>Mémoire :</translation>
+    </message>
+    <message>
+        <source>System Resources:</source>
+        <translation>Ressources système :</translation>
+    </message>
+    <message>
+        <source>Close the About box</source>
+        <translation>Fermer la fenêtre À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&apos;%s&apos; is not a valid floating point value</source>
+        <comment>SInvalidFloat</comment>
+        <translation>« %s » n&apos;est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <comment>SFOverflow</comment>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <comment>SDateEncodeError</comment>
+        <translation>Argument non valide pour le codage de la date</translation>
+    </message>
+    <message>
+        <source>The README.TXT file was not found in the program directory.</source>
+        <comment>SReadmeNotFound</comment>
+        <translation>Le fichier README.TXT est introuvable dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>SShortMonthName1</comment>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>SShortMonthName2</comment>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>SShortMonthName3</comment>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>SShortMonthName4</comment>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>SShortMonthName5</comment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>SShortMonthName6</comment>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>SShortMonthName7</comment>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>SShortMonthName8</comment>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>SShortMonthName9</comment>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>SShortMonthName10</comment>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>SShortMonthName11</comment>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>SShortMonthName12</comment>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>SLongMonthName1</comment>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>SLongMonthName2</comment>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>SLongMonthName3</comment>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>SLongMonthName4</comment>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>SLongMonthName5</comment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>SLongMonthName6</comment>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>SLongMonthName7</comment>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>SLongMonthName8</comment>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>SLongMonthName9</comment>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>SLongMonthName10</comment>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>SLongMonthName11</comment>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>SLongMonthName12</comment>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>SShortDayName1</comment>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>SShortDayName2</comment>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>SShortDayName3</comment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>SShortDayName4</comment>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>SShortDayName5</comment>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>SShortDayName6</comment>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>SShortDayName7</comment>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <comment>SLongDayName1</comment>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <comment>SLongDayName2</comment>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <comment>SLongDayName3</comment>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <comment>SLongDayName4</comment>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <comment>SLongDayName5</comment>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <comment>SLongDayName6</comment>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <comment>SLongDayName7</comment>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>SUnknownFigure</comment>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>64-bit Mode</source>
+        <comment>S64BitMode</comment>
+        <translation>Mode 64 bits</translation>
+    </message>
+    <message>
+        <source>32-bit Mode</source>
+        <comment>S32BitMode</comment>
+        <translation>Mode 32 bits</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <comment>SCoprocessorPresent</comment>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Not Present</source>
+        <comment>SCoprocessorNotPresent</comment>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>%s KB Free</source>
+        <comment>SFreeMemory</comment>
+        <translation>%s Ko libres</translation>
+    </message>
+    <message>
+        <source>%s% Free</source>
+        <comment>SFreeResources</comment>
+        <translation>%s % libres</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarForm</name>
+    <message>
+        <source>Quillo:  Calendar</source>
+        <translation>Quillo :  Calendrier</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Month up/down</source>
+        <translation>Mois suivant/précédent</translation>
+    </message>
+    <message>
+        <source>Up arrow: next month. Down arrow: previous month.</source>
+        <translation>Flèche haut : mois suivant. Flèche bas : mois précédent.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Year up/down</source>
+        <translation>Année suivante/précédente</translation>
+    </message>
+    <message>
+        <source>Up arrow: next year. Down arrow: previous year.</source>
+        <translation>Flèche haut : année suivante. Flèche bas : année précédente.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Close Calendar</source>
+        <translation>Fermer le calendrier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>In percent</source>
+        <translation>En pourcentage</translation>
+    </message>
+    <message>
+        <source>Stay-on-Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>About Quillo</source>
+        <translation>À propos de Quillo</translation>
+    </message>
+    <message>
+        <source>View Readme.txt</source>
+        <translation>Afficher Readme.txt</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>© The Quillo developers</source>
+        <translation>© Les développeurs de Quillo</translation>
+    </message>
+    <message>
+        <source>Quillo:  stay-on-top Sales Tax Calculator</source>
+        <translation>Quillo :  calcul de taxe au 1er plan</translation>
+    </message>
+</context>
+</TS>
