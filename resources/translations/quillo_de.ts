@@ -318,6 +318,21 @@
         <comment>SFreeResources</comment>
         <translation>%s % frei</translation>
     </message>
+    <message>
+        <source>A negative tax rate has no amount inside a total</source>
+        <comment>SNegativeRate</comment>
+        <translation>Bei negativem Steuersatz gibt es keinen Betrag in einer Summe</translation>
+    </message>
+    <message>
+        <source>No amount gives the total %s</source>
+        <comment>SNoExactAmount</comment>
+        <translation>Kein Betrag ergibt die Summe %s</translation>
+    </message>
+    <message>
+        <source>The program &apos;%s&apos; that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to use.</source>
+        <comment>SEditorNotStarted</comment>
+        <translation>Das Programm „%s“, das README.TXT öffnet, ließ sich nicht starten. Tragen Sie in QUILLO_EDITOR den gewünschten Editor ein.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarForm</name>
@@ -404,6 +419,10 @@
         <source>View Readme.txt</source>
         <translation>Readme.txt anzeigen</translation>
     </message>
+    <message>
+        <source>Amount from Total…</source>
+        <translation>Netto aus Brutto…</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -414,6 +433,58 @@
     <message>
         <source>Quillo:  stay-on-top Sales Tax Calculator</source>
         <translation>Quillo:  Steuern rechnen, stets vorn</translation>
+    </message>
+</context>
+<context>
+    <name>TTotalForm</name>
+    <message>
+        <source>Quillo:  Amount from Total</source>
+        <translation>Quillo:  Netto aus Brutto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>In percent</source>
+        <translation>In Prozent</translation>
+    </message>
+    <message>
+        <source>Put the amount into the calculator</source>
+        <translation>Den Betrag in den Rechner übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Einsetzen</translation>
+    </message>
+    <message>
+        <source>Close Amount from Total</source>
+        <translation>Netto aus Brutto schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Kein Betrag ergibt %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total the calculator shows for it.</extracomment>
+        <translation>%1 ergibt %2</translation>
     </message>
 </context>
 </TS>

@@ -318,6 +318,21 @@
         <comment>SFreeResources</comment>
         <translation>%s % libre</translation>
     </message>
+    <message>
+        <source>A negative tax rate has no amount inside a total</source>
+        <comment>SNegativeRate</comment>
+        <translation>Con una tasa negativa no se puede hallar el importe</translation>
+    </message>
+    <message>
+        <source>No amount gives the total %s</source>
+        <comment>SNoExactAmount</comment>
+        <translation>Ningún importe da el total %s</translation>
+    </message>
+    <message>
+        <source>The program &apos;%s&apos; that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to use.</source>
+        <comment>SEditorNotStarted</comment>
+        <translation>No se pudo iniciar el programa «%s» que abre README.TXT. Indique en QUILLO_EDITOR el editor que desea usar.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarForm</name>
@@ -404,6 +419,10 @@
         <source>View Readme.txt</source>
         <translation>Ver Readme.txt</translation>
     </message>
+    <message>
+        <source>Amount from Total…</source>
+        <translation>Importe sin IVA…</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -414,6 +433,58 @@
     <message>
         <source>Quillo:  stay-on-top Sales Tax Calculator</source>
         <translation>Quillo:  calcula el IVA, siempre visible</translation>
+    </message>
+</context>
+<context>
+    <name>TTotalForm</name>
+    <message>
+        <source>Quillo:  Amount from Total</source>
+        <translation>Quillo:  Importe sin IVA</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>In percent</source>
+        <translation>En porcentaje</translation>
+    </message>
+    <message>
+        <source>Put the amount into the calculator</source>
+        <translation>Pasar el importe a la calculadora</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Close Amount from Total</source>
+        <translation>Cerrar Importe sin IVA</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Ningún importe da %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total the calculator shows for it.</extracomment>
+        <translation>%1 da %2</translation>
     </message>
 </context>
 </TS>

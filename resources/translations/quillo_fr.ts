@@ -318,6 +318,21 @@
         <comment>SFreeResources</comment>
         <translation>%s % libres</translation>
     </message>
+    <message>
+        <source>A negative tax rate has no amount inside a total</source>
+        <comment>SNegativeRate</comment>
+        <translation>Un taux négatif ne permet pas de retrouver le montant</translation>
+    </message>
+    <message>
+        <source>No amount gives the total %s</source>
+        <comment>SNoExactAmount</comment>
+        <translation>Aucun montant ne donne le total %s</translation>
+    </message>
+    <message>
+        <source>The program &apos;%s&apos; that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to use.</source>
+        <comment>SEditorNotStarted</comment>
+        <translation>Le programme « %s » qui ouvre README.TXT n&apos;a pas pu être lancé. Indiquez dans QUILLO_EDITOR l&apos;éditeur à utiliser.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarForm</name>
@@ -404,6 +419,10 @@
         <source>View Readme.txt</source>
         <translation>Afficher Readme.txt</translation>
     </message>
+    <message>
+        <source>Amount from Total…</source>
+        <translation>Montant hors taxe…</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -414,6 +433,58 @@
     <message>
         <source>Quillo:  stay-on-top Sales Tax Calculator</source>
         <translation>Quillo :  calcul de taxe au 1er plan</translation>
+    </message>
+</context>
+<context>
+    <name>TTotalForm</name>
+    <message>
+        <source>Quillo:  Amount from Total</source>
+        <translation>Quillo:  Montant hors taxe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>In percent</source>
+        <translation>En pourcentage</translation>
+    </message>
+    <message>
+        <source>Put the amount into the calculator</source>
+        <translation>Reporter le montant dans la calculatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>Close Amount from Total</source>
+        <translation>Fermer Montant hors taxe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Aucun montant ne donne %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total the calculator shows for it.</extracomment>
+        <translation>%1 donne %2</translation>
     </message>
 </context>
 </TS>

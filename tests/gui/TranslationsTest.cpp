@@ -119,16 +119,19 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("okButton");
     QTest::newRow("German") << "de"
         << QStringList{"Betrag", "Satz", "Steuer", "Gesamt"}
-        << QStringList{"Immer im Vordergrund", "Kalender", "Über Quillo", "Readme.txt anzeigen"}
+        << QStringList{"Immer im Vordergrund", "Kalender", "Über Quillo", "Readme.txt anzeigen",
+                       "Netto aus Brutto…"}
         << "Quillo:  Kalender" << "September" << "Info" << "„x“ ist keine gültige Zahl." << "OK";
     QTest::newRow("Spanish") << "es"
         << QStringList{"Importe", "Tasa", "IVA", "Total"}
-        << QStringList{"Siempre visible", "Calendario", "Acerca de Quillo", "Ver Readme.txt"}
+        << QStringList{"Siempre visible", "Calendario", "Acerca de Quillo", "Ver Readme.txt",
+                       "Importe sin IVA…"}
         << "Quillo:  Calendario" << "septiembre" << "Acerca de" << "«x» no es un número válido."
         << "Aceptar";
     QTest::newRow("English") << "en"
         << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
-        << QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt"}
+        << QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
+                       "Amount from Total…"}
         << "Quillo:  Calendar" << "September" << "About" << "'x' is not a valid floating point value."
         << "OK";
   }
