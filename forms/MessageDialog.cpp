@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -35,6 +36,11 @@ void ShowNotice(const QString& text) {
   okButton->setObjectName("OKButton");
   okButton->setDefault(true);
   QObject::connect(okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
+  // No control here takes typing, so the access key works without Alt, in
+  // either case, as Alt+O does.
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_O), QKeyCombination(Qt::SHIFT, Qt::Key_O)}) {
+    QObject::connect(new QShortcut(key, &dialog), &QShortcut::activated, okButton, &QPushButton::click);
+  }
 
   auto* layout = new QVBoxLayout(&dialog);
   layout->setSizeConstraint(QLayout::SetFixedSize);

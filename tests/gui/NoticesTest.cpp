@@ -115,6 +115,26 @@ class NoticesTest : public QObject {
     QVERIFY(qAbs(box.geometry.center().y() - box.screen.center().y()) <= 1);
   }
 
+  // The dialog has no control that takes typing: O alone is its access key.
+  void noticeClosesOnItsAccessKey_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("o") << QKeyCombination(Qt::Key_O);
+    QTest::newRow("shift+o") << QKeyCombination(Qt::SHIFT, Qt::Key_O);
+  }
+  void noticeClosesOnItsAccessKey() {
+    QFETCH(QKeyCombination, key);
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr && QTest::qWaitForWindowActive(dialog));
+      QTest::keyClick(dialog->focusWidget(), key.key(), key.keyboardModifiers());
+      closed = !dialog->isVisible();
+      if (!closed) dialog->close();
+    });
+    quillo::ShowNotice("text");
+    QVERIFY(closed);
+  }
+
   void noticeWrapsAtHalfTheScreenWidth() {
     ModalAnswerer answerer(Beeps());
     const QString longText = QString("word ").repeated(200).trimmed();
