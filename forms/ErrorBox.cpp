@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTextBoundaryFinder>
 
+#include "ActivationSource.h"
+
 namespace quillo {
 namespace {
 
@@ -81,6 +83,7 @@ QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
 void ShowErrorBox(const QString& caption, const QString& message) {
   QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::Ok,
                   QApplication::activeWindow());
+  MarkAsNoticeBox(box);
   box.setTextFormat(Qt::PlainText);
   box.setText(ShownMessage(message + '.', box.fontMetrics(),
                            box.screen()->availableGeometry().width() / 2));

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ActivationSource.h"
 #include "Beep.h"
 
 namespace quillo {
@@ -20,6 +21,7 @@ void ShowNotice(const QString& text) {
   // Parented to the active window so that it is transient for it and comes
   // in front of a top-most calculator window.
   QDialog dialog(QApplication::activeWindow());
+  MarkAsNoticeBox(dialog);
   dialog.setWindowTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
   auto* message = new QLabel(&dialog);

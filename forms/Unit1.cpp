@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "Beep.h"
+#include "BringToFront.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "MessageDialog.h"
@@ -246,11 +247,7 @@ void TForm1::SetTopMost(bool topMost) {
 
 void TForm1::StayonTop1Click() { SetTopMost(ui->StayonTop1->isChecked()); }
 
-void TForm1::Calendar1Click() {
-  calendarForm_->show();
-  calendarForm_->raise();
-  calendarForm_->activateWindow();
-}
+void TForm1::Calendar1Click() { quillo::BringToFront(*calendarForm_); }
 
 void TForm1::About1Click() {
   // A top-most window would stay in front of the About box.
@@ -258,6 +255,7 @@ void TForm1::About1Click() {
   if (wasTopMost) {
     SetTopMost(false);
   }
+  quillo::ClearMinimised(*aboutBox_);
   aboutBox_->exec();
   if (wasTopMost) {
     SetTopMost(true);

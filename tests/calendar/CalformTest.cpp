@@ -5,9 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "../gui/ModalAnswerer.h"
 #include "Calform.h"
+#include "ErrorBox.h"
 #include "Errors.h"
 #include "FakeRepeatTimer.h"
+#include "MessageDialog.h"
 #include "StringTable.h"
 #include "TCalendar.h"
 #include "TSpinButton.h"
@@ -147,6 +150,25 @@ class CalformTest : public QObject {
     today_ = QDate(2024, 2, 29);
     ShowAndActivate();
     ExpectShown({2024, 2, 29}, "February", "2024", "2/29/24");
+  }
+
+  // The focus coming back to the window, from the error box or the message
+  // dialog (as when stepping past the last date fails) or from no window of
+  // the program (offscreen, where a closed box hands the focus to no
+  // window), is no activation by the user: the date stays.
+  void focusComingBackKeepsTheDate() {
+    ShowAndActivate();
+    Child<TCalendar>("Calendar1")->SetCalendarDate({1996, 7, 20});
+    const std::function<void()> boxes[] = {[] { quillo::ShowErrorBox("Quillo", "Failed"); },
+                                           [] { quillo::ShowNotice("Notice"); }};
+    for (const auto& showBox : boxes) {
+      ModalAnswerer answerer;
+      showBox();
+      QCOMPARE(answerer.boxes.size(), 1);
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_));
+      ExpectShown({1996, 7, 20}, "July", "1996", "7/20/96");
+    }
   }
 
   void clockOutsideTheRangeIsIgnored() {

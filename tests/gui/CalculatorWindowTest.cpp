@@ -37,11 +37,13 @@ class FakeAboutBox : public QDialog {
   int exec() override {
     ++shown;
     topMostWhileShown = (*calculator)->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    minimisedWhenShown = isMinimized();
     return QDialog::Accepted;
   }
   std::unique_ptr<TForm1>* calculator = nullptr;
   int shown = 0;
   bool topMostWhileShown = false;
+  bool minimisedWhenShown = false;
 };
 
 constexpr char kGarbage[] = "\xff\xfe\0[[\n=\n\x01Rate\n[SalesTax\n";
@@ -586,11 +588,40 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Action("StayonTop1")->isChecked(), stayOnTop);
   }
 
-  void calendarCommandShowsTheCalendar() {
+  // A box closed while minimised would otherwise open minimised again.
+  void aboutOpensNormallyAfterClosingMinimised() {
     QVERIFY(ShowCalculator());
-    QVERIFY(!calendar_.isVisible());
+    about_.setWindowState(Qt::WindowMinimized);
+    Action("About1")->trigger();
+    QCOMPARE(about_.shown, 1);
+    QVERIFY(!about_.minimisedWhenShown);
+  }
+
+  // Whatever state the calendar window is in, the command brings it back
+  // in front, active.
+  void calendarCommandBringsTheCalendarBack_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("behind the calculator") << "behind";
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("maximised, behind") << "maximised";
+  }
+  void calendarCommandBringsTheCalendarBack() {
+    QFETCH(QString, state);
+    QVERIFY(ShowCalculator());
+    if (state != "hidden") {
+      calendar_.show();
+      if (state == "minimised") calendar_.showMinimized();
+      if (state == "maximised") calendar_.showMaximized();
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
     Action("Calendar1")->trigger();
     QVERIFY(calendar_.isVisible());
+    QVERIFY(!calendar_.isMinimized());
+    QCOMPARE(calendar_.isMaximized(), state == "maximised");
+    QVERIFY(QTest::qWaitForWindowActive(&calendar_));
+    calendar_.setWindowState(Qt::WindowNoState);
     calendar_.hide();
   }
 
