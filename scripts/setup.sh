@@ -12,6 +12,7 @@ packages=(
   locales
   xvfb openbox xdotool x11-utils fonts-liberation libxcb1-dev dbus-daemon
   desktop-file-utils appstream dpkg-dev file
+  faketime imagemagick wmctrl
 )
 
 missing=()
