@@ -5,6 +5,7 @@
 
 #include "DateFormat.h"
 #include "Errors.h"
+#include "KeepOnScreen.h"
 #include "Utf8.h"
 #include "ui_Calform.h"
 
@@ -16,6 +17,7 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
       activation_(new quillo::ActivationSource(this)),
       settings_(settings) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  quillo::KeepOnScreen(*this);
   connect(activation_, &quillo::ActivationSource::Activated, this, &TCalendarForm::Activated);
 }
 

@@ -19,6 +19,7 @@
 #include "BringToFront.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
+#include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
 #include "SalesTax.h"
@@ -104,6 +105,7 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
 
   FormCreate();
+  quillo::KeepOnScreen(*this);
   // The Amount box gets the focus first, with its text selected as when
   // Tab or Enter moves into a box, so typing replaces it.
   ui->Edit1->selectAll();
