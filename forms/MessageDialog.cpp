@@ -12,6 +12,7 @@
 
 #include "ActivationSource.h"
 #include "Beep.h"
+#include "MessageLabel.h"
 
 namespace quillo {
 
@@ -26,13 +27,6 @@ void ShowNotice(const QString& text) {
 
   auto* message = new QLabel(&dialog);
   message->setObjectName("Message");
-  message->setTextFormat(Qt::PlainText);
-  message->setWordWrap(true);
-  message->setText(text);
-  const QRect screenArea = dialog.screen()->geometry();
-  const QRect textArea = message->fontMetrics().boundingRect(
-      QRect(0, 0, screenArea.width() / 2, screenArea.height()), Qt::TextWordWrap, text);
-  message->setFixedSize(textArea.size());
 
   auto* okButton = new QPushButton("&OK", &dialog);
   okButton->setObjectName("OKButton");
@@ -48,6 +42,9 @@ void ShowNotice(const QString& text) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(message);
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
+
+  const QRect screenArea = dialog.screen()->geometry();
+  SetMessage(*message, dialog, text, screenArea);
 
   // The frame's size is known only once the window is shown, so the client
   // area is what is centred.
