@@ -16,22 +16,26 @@ namespace {
 constexpr QChar kEllipsis(0x2026);
 constexpr int kFewestKeptLines = 3;
 
-// text in lines no wider than width.
+// text in lines no wider than width, each "\n" starting a new line.
 QStringList Lines(const QString& text, const QFont& font, int width) {
-  QTextLayout layout(text, font);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
   QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    // The space a line was broken at ends it; it is not shown.
-    QString shown = text.mid(line.textStart(), line.textLength());
-    while (shown.endsWith(' ')) shown.chop(1);
-    lines << shown;
+  for (const QString& paragraph : text.split('\n')) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      // The spaces a line was broken at end it; they are not shown, and a
+      // line of nothing else is left out.
+      QString shown = paragraph.mid(line.textStart(), line.textLength());
+      const bool empty = shown.isEmpty();
+      while (shown.endsWith(' ')) shown.chop(1);
+      if (empty || !shown.isEmpty()) lines << shown;
+    }
+    layout.endLayout();
   }
-  layout.endLayout();
   return lines;
 }
 

@@ -11,9 +11,9 @@ class QWidget;
 
 namespace quillo {
 
-// text in lines no wider than width pixels in font, broken between words
-// or, within a word longer than a line, between characters, and joined by
-// "\n". When there are more than maxLines lines (at least 3 are kept), the
+// text in lines no wider than width pixels in font, broken at each "\n",
+// between words or, within a word longer than a line, between characters,
+// and joined by "\n"; the spaces at a break are left out. When there are more than maxLines lines (at least 3 are kept), the
 // middle ones give way to one line "…", so the start and the end stay.
 QString WrappedLines(const QString& text, const QFont& font, int width, int maxLines);
 

@@ -297,9 +297,10 @@ class CalculatorWindowTest : public QObject {
 
     QCOMPARE(answerer_->boxes.size(), 1);
     const ShownBox& shown = answerer_->boxes.first();
-    QVERIFY(shown.text.startsWith("'1 "));
-    QVERIFY(shown.text.contains(QChar(0x2026)));  // the middle left out
-    QVERIFY(shown.text.endsWith(" x' is not a valid floating point value."));
+    // The spaces fill no line of their own.
+    QVERIFY(shown.text.startsWith("'1\n"));
+    QVERIFY(QString(shown.text).replace('\n', ' ').endsWith(" x' is not a valid floating point value."));
+    QVERIFY(!shown.text.contains("\n\n"));
     QVERIFY(shown.screen.contains(shown.geometry));
     QCOMPARE(Text("Edit3"), QString("$0.00"));
     QCOMPARE(beeps_, 0);
