@@ -25,17 +25,19 @@ class OnScreenKeeper final : public QObject {
       case QEvent::Show:
         if (!event->spontaneous()) {
           awaitingFrame_ = true;
-          Keep();
+          Place();
         }
         break;
       case QEvent::Move:
       case QEvent::Resize:
+      case QEvent::Paint:
         // The frame is known once the window manager has framed the window,
-        // which it reports with a move of the client area.
+        // which it reports with a move of the client area, or at the latest
+        // by the first painting.
         if (awaitingFrame_ && window_.windowHandle() != nullptr &&
             !window_.windowHandle()->frameMargins().isNull()) {
           awaitingFrame_ = false;
-          Keep();
+          PlaceFramed();
         }
         break;
       default:
@@ -45,17 +47,30 @@ class OnScreenKeeper final : public QObject {
   }
 
  private:
-  void Keep() {
-    const QScreen* screen = window_.screen();
-    if (screen == nullptr) return;
-    const QRect frame = window_.frameGeometry();
-    const QPoint kept = KeptWithin(frame, screen->availableGeometry());
+  const QScreen* Screen() const { return window_.screen(); }
+
+  // Before the window is mapped: its position is its frame's.
+  void Place() {
+    if (Screen() == nullptr) return;
+    placed_ = KeptWithin(window_.frameGeometry(), Screen()->availableGeometry());
     // move() places the frame's top-left corner.
-    if (kept != frame.topLeft()) window_.move(kept);
+    if (placed_ != window_.frameGeometry().topLeft()) window_.move(placed_);
+  }
+
+  // Once framed: a frame that reaches off the screen (the frame's own size,
+  // or a place the window passed through while being framed) is put back
+  // where the window was placed, moved as far as its frame needs.
+  void PlaceFramed() {
+    if (Screen() == nullptr) return;
+    const QRect area = Screen()->availableGeometry();
+    const QRect frame = window_.frameGeometry();
+    if (area.contains(frame)) return;
+    window_.move(KeptWithin(QRect(placed_, frame.size()), area));
   }
 
   QWidget& window_;
   bool awaitingFrame_ = false;
+  QPoint placed_;  // where the frame's top-left corner was put
 };
 
 }  // namespace
