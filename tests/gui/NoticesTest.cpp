@@ -167,6 +167,13 @@ class NoticesTest : public QObject {
     QVERIFY(closed);
   }
 
+  void noticeKeepsItsLineBreaks() {
+    ModalAnswerer answerer(Beeps());
+    quillo::ShowNotice("First line.\n\nThird line.");
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().text, QString("First line.\n\nThird line."));
+  }
+
   void noticeWrapsAtHalfTheScreenWidth() {
     ModalAnswerer answerer(Beeps());
     const QString longText = QString("word ").repeated(200).trimmed();

@@ -7,6 +7,9 @@
 
 #include "Aboutbx.h"
 #include "Calform.h"
+#include "ErrorBox.h"
+#include "MessageDialog.h"
+#include "ModalAnswerer.h"
 #include "KeepOnScreen.h"
 #include "Unit1.h"
 
@@ -58,6 +61,18 @@ class SmallScreenTest : public QObject {
     about->move(1000, 1000);
     about->show();
     ExpectOnScreen(*about, QSize(298, 337));
+  }
+
+  // However long the message, the boxes fit the screen.
+  void boxesFitTheScreen() {
+    const QString message = "'" + QString(150'000, '1') + "' is not a valid floating point value";
+    ModalAnswerer answerer;
+    quillo::ShowErrorBox("Quillo", message);
+    quillo::ShowNotice(QString("word ").repeated(2'000));
+    QCOMPARE(answerer.boxes.size(), 2);
+    for (const ShownBox& box : answerer.boxes) {
+      QVERIFY2(box.screen.contains(box.geometry), qPrintable(Describe(box.geometry, box.screen)));
+    }
   }
 
  private:
