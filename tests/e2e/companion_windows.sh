@@ -19,12 +19,12 @@ pids+=("$quillo")
 
 main=$(calculator_window) || fail "no Quillo window"
 
+active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 # Runs the pop-up menu's command number $1 (1 is Stay-on-Top), opening the menu
 # at the calculator's top-left corner, which the calendar window does not cover.
-main_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$main" ]]; }
 menu_command() {
   xdotool windowactivate "$main"
-  wait_for 5 main_active || fail "the calculator window did not become active"
+  wait_for 5 active "$main" || fail "the calculator window did not become active"
   sleep 0.3
   xdotool mousemove --window "$main" 4 4 click 3
   sleep 0.3
@@ -36,7 +36,6 @@ window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 
 shown() { [[ -n $(window_named "$1") ]]; }
 minimised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 not_minimised() { ! minimised "$1"; }
-active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 # Window $1, minimised before its command ran, is back on the screen and
 # active; $2 names it.
 expect_brought_back() {
