@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
@@ -63,6 +64,19 @@ QString ShownMessage(QString message) {
   return message;
 }
 
+// Has screen readers announce the box it watches as an alert when it is
+// shown, as they do a system message box.
+class AlertWhenShown final : public QObject {
+ public:
+  bool eventFilter(QObject* box, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      QAccessibleEvent alert(box, QAccessible::Alert);
+      QAccessible::updateAccessibility(&alert);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void ShowErrorBox(const QString& caption, const QString& message) {
@@ -92,6 +106,8 @@ void ShowErrorBox(const QString& caption, const QString& message) {
   layout->addWidget(okButton, 1, 0, 1, 2, Qt::AlignHCenter);
 
   SetMessage(*text, box, ShownMessage(message + '.'), box.screen()->availableGeometry());
+  AlertWhenShown alert;
+  box.installEventFilter(&alert);
   box.exec();
 }
 
