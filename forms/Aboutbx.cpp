@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "KeepOnScreen.h"
 #include "ui_Aboutbx.h"
 
 namespace {
@@ -46,6 +47,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TAboutBox(std::make_unique<quillo::ProcS
 
 TAboutBox::TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {
+  quillo::KeepOnScreen(*this);
   FormCreate();
 }
 

@@ -1,9 +1,11 @@
 #include "Calform.h"
 
+#include <QShowEvent>
 #include <QWindow>
 
 #include "DateFormat.h"
 #include "Errors.h"
+#include "KeepOnScreen.h"
 #include "Utf8.h"
 #include "ui_Calform.h"
 
@@ -12,8 +14,11 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
     // of a top-most calculator; the title hint alone gives a caption with no
     // title-bar buttons.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      activation_(new quillo::ActivationSource(this)),
       settings_(settings) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  quillo::KeepOnScreen(*this);
+  connect(activation_, &quillo::ActivationSource::Activated, this, &TCalendarForm::Activated);
 }
 
 TCalendarForm::~TCalendarForm() = default;
@@ -48,9 +53,16 @@ void TCalendarForm::BuildControls() {
 
 void TCalendarForm::SetTodaySource(std::function<QDate()> today) { today_ = std::move(today); }
 
-void TCalendarForm::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && ui) FormActivate();
+void TCalendarForm::showEvent(QShowEvent* event) {
+  // A window coming back from being minimised is shown spontaneously.
+  if (!event->spontaneous()) activation_->WindowShown();
+  QDialog::showEvent(event);
+}
+
+void TCalendarForm::Activated(quillo::ActivatedFrom from) {
+  if (ui && (from == quillo::ActivatedFrom::Shown || from == quillo::ActivatedFrom::OwnWindow)) {
+    FormActivate();
+  }
 }
 
 void TCalendarForm::moveEvent(QMoveEvent* event) {

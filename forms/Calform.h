@@ -7,6 +7,11 @@
 // on the first showing; show it with show(); raise(); activateWindow(). It
 // is a dialog-type window transient for its parent, so it stays in front of
 // a top-most calculator, and it is not modal. Closing it only hides it.
+//
+// Its activation (FormActivate: back to today) is the user turning to it:
+// being shown, or coming from another of the program's windows. The focus
+// coming back from the error box or the message dialog, or from another
+// program, leaves the date as it is.
 
 #include <QDate>
 #include <QDialog>
@@ -14,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "ActivationSource.h"
 #include "RegionalSettings.h"
 
 namespace Ui {
@@ -40,10 +46,11 @@ class TCalendarForm : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
-  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  void Activated(quillo::ActivatedFrom from);
   void FormActivate();
   void Calendar1Change();
   void SpinButton1UpClick();
@@ -56,6 +63,7 @@ class TCalendarForm : public QDialog {
   void FitOuterSize();
 
   std::unique_ptr<Ui::TCalendarForm> ui;
+  quillo::ActivationSource* activation_;
   quillo::RegionalSettings settings_;
   std::function<QDate()> today_ = &QDate::currentDate;
   std::string dateText_;

@@ -1,9 +1,18 @@
 #include "ErrorBox.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextBoundaryFinder>
 
+#include "ActivationSource.h"
+#include "MessageLabel.h"
 #include "TextFit.h"
 
 namespace quillo {
@@ -13,25 +22,56 @@ using textfit::kEllipsis;
 using textfit::kLeftToRightMark;
 constexpr QChar kSymbolForNull(0x2400);
 
+// A character longer than this many UTF-16 units (a letter under a pile of
+// combining marks) keeps only its first ones: they cover all that can be
+// seen of it, and the rest would only cost time.
+constexpr qsizetype kMostUnitsPerCharacter = 32;
+
 // At most this many UTF-16 units of a message's start and as many of its
-// end are shown: more than a line holds, and few enough that characters of
-// no width (marks stacked on one letter) cost no more than any others.
-constexpr qsizetype kMostShownUnits = 200;
+// end are shown in a line of its own: more than a line holds, and few
+// enough that characters of no width (marks stacked on one letter) cost no
+// more than any others.
+constexpr qsizetype kMostShownUnitsInLine = 200;
+
+QString WithShortCharacters(const QString& text) {
+  QString kept;
+  kept.reserve(text.size());
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  for (qsizetype end = characters.toNextBoundary(); end >= 0; end = characters.toNextBoundary()) {
+    qsizetype length = std::min(end - start, kMostUnitsPerCharacter);
+    // A cut never splits a surrogate pair.
+    if (length < end - start && text.at(start + length - 1).isHighSurrogate()) --length;
+    kept += QStringView(text).mid(start, length);
+    start = end;
+  }
+  return kept;
+}
+
+// Has screen readers announce the box it watches as an alert when it is
+// shown, as they do a system message box.
+class AlertWhenShown final : public QObject {
+ public:
+  bool eventFilter(QObject* box, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      QAccessibleEvent alert(box, QAccessible::Alert);
+      QAccessible::updateAccessibility(&alert);
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
-// What the box shows of message: no more than one line of width, however
-// long the typed text it quotes. Line breaks show as spaces, as in the entry
-// boxes. A wider or longer message keeps a little of its start and as much of its end,
-// where the words after a quoted text are, as fits, with "…" for the middle;
-// the whole text is still in the box it was typed into.
+// What the box shows of message. Line breaks show as spaces, as in the
+// entry boxes, and the box breaks the lines itself.
 //
 // The text runs left to right like its words, whatever a quoted text holds:
 // it starts with a LEFT-TO-RIGHT MARK where its first letter is a
 // right-to-left one, and direction embeddings, overrides and isolates are
 // left out, since they would reach past the quoted text and turn the words
 // after it round.
-QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
+QString ShownMessage(QString message) {
   message.removeIf([](QChar c) {
     return (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
   });
@@ -41,29 +81,62 @@ QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
        {QChar('\n'), QChar('\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
     message.replace(lineBreak, ' ');
   }
-  if (message.size() > 2 * kMostShownUnits || metrics.horizontalAdvance(message) > width) {
-    const int room = width - metrics.horizontalAdvance(kEllipsis);
-    const textfit::Width widthOf = [&](const QString& part) {
-      return metrics.horizontalAdvance(part);
-    };
-    const QString end =
-        textfit::FittingPart(message, widthOf, room * 3 / 4, textfit::Side::End, kMostShownUnits);
-    const QString start = textfit::FittingPart(message, widthOf, room - widthOf(end),
-                                               textfit::Side::Start, kMostShownUnits);
-    message = start + kEllipsis + end;
-  }
+  message = WithShortCharacters(message);
   if (message.isRightToLeft()) {
     message.prepend(kLeftToRightMark);
   }
   return message;
 }
 
+QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
+  message = ShownMessage(std::move(message));
+  if (message.size() > 2 * kMostShownUnitsInLine || metrics.horizontalAdvance(message) > width) {
+    const int room = width - metrics.horizontalAdvance(kEllipsis);
+    const textfit::Width widthOf = [&](const QString& part) {
+      return metrics.horizontalAdvance(part);
+    };
+    const QString end = textfit::FittingPart(message, widthOf, room * 3 / 4, textfit::Side::End,
+                                             kMostShownUnitsInLine);
+    const QString start = textfit::FittingPart(message, widthOf, room - widthOf(end),
+                                               textfit::Side::Start, kMostShownUnitsInLine);
+    message = start + kEllipsis + end;
+  }
+  return message;
+}
+
 void ShowErrorBox(const QString& caption, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setText(ShownMessage(message + '.', box.fontMetrics(),
-                           box.screen()->availableGeometry().width() / 2));
+  // Parented to the active window so that it is transient for it, comes in
+  // front of a top-most calculator window and opens centred over it.
+  QDialog box(QApplication::activeWindow());
+  MarkAsNoticeBox(box);
+  box.setWindowTitle(caption);
+
+  auto* icon = new QLabel(&box);
+  icon->setObjectName("StopIcon");
+  const int iconSide = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+  icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(iconSide));
+
+  auto* text = new QLabel(&box);
+  text->setObjectName("Message");
+
+  // A standard button, so that Qt's translations name it in the user's
+  // language.
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+  buttons->setCenterButtons(true);
+  QPushButton* okButton = buttons->button(QDialogButtonBox::Ok);
+  okButton->setObjectName("OKButton");
+  okButton->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+
+  auto* layout = new QGridLayout(&box);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(icon, 0, 0, Qt::AlignTop);
+  layout->addWidget(text, 0, 1);
+  layout->addWidget(buttons, 1, 0, 1, 2);
+
+  SetMessage(*text, box, ShownMessage(message + '.'), box.screen()->availableGeometry());
+  AlertWhenShown alert;
+  box.installEventFilter(&alert);
   box.exec();
 }
 

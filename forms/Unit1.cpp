@@ -16,8 +16,10 @@
 #include <utility>
 
 #include "Beep.h"
+#include "BringToFront.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
+#include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
 #include "SalesTax.h"
@@ -114,6 +116,7 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, &TForm1::AmountfromTotal1Click);
 
   FormCreate();
+  quillo::KeepOnScreen(*this);
   // The Amount box gets the focus first, with its text selected as when
   // Tab or Enter moves into a box, so typing replaces it.
   ui->Edit1->selectAll();
@@ -271,11 +274,7 @@ void TForm1::SetTopMost(bool topMost) {
 
 void TForm1::StayonTop1Click() { SetTopMost(ui->StayonTop1->isChecked()); }
 
-void TForm1::Calendar1Click() {
-  calendarForm_->show();
-  calendarForm_->raise();
-  calendarForm_->activateWindow();
-}
+void TForm1::Calendar1Click() { quillo::BringToFront(*calendarForm_); }
 
 void TForm1::About1Click() {
   // A top-most window would stay in front of the About box.
@@ -283,6 +282,7 @@ void TForm1::About1Click() {
   if (wasTopMost) {
     SetTopMost(false);
   }
+  quillo::ClearMinimised(*aboutBox_);
   aboutBox_->exec();
   if (wasTopMost) {
     SetTopMost(true);

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian man-db
   nlohmann-json3-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  faketime imagemagick wmctrl
 )
 
 missing=()

@@ -5,9 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "../gui/ModalAnswerer.h"
 #include "Calform.h"
+#include "ErrorBox.h"
 #include "Errors.h"
 #include "FakeRepeatTimer.h"
+#include "MessageDialog.h"
 #include "StringTable.h"
 #include "TCalendar.h"
 #include "TSpinButton.h"
@@ -80,6 +83,23 @@ class CalformTest : public QObject {
     }
     QCOMPARE(Child<TCalendar>("Calendar1")->StartOfWeek(), 0);
 
+    // The panels, spin buttons and OK button share the silver button face
+    // of the program's other windows, not the style's lighter grey. The
+    // style shades a button's face a little around that colour.
+    const QColor silver(0xC0, 0xC0, 0xC0);
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "SpinButton1", "SpinButton2", "BitBtn1"}) {
+      QCOMPARE(Child<QWidget>(name)->palette().color(QPalette::Button), silver);
+    }
+    for (const char* name : {"Panel1", "Panel3"}) {
+      QCOMPARE(picture.pixelColor(Child<QWidget>(name)->geometry().topLeft() + QPoint(5, 5)), silver);
+    }
+    for (const char* name : {"SpinButton1", "SpinButton2"}) {
+      // Near the foot of the upper half, where the shading ends.
+      const QRect button = Child<QWidget>(name)->geometry();
+      const QColor face = picture.pixelColor(button.left() + 3, button.top() + button.height() / 2 - 4);
+      QVERIFY2(std::abs(face.red() - silver.red()) <= 8, qPrintable(face.name()));
+    }
+
     auto* ok = Child<QPushButton>("BitBtn1");
     QCOMPARE(ok->text(), QString("OK"));
     QCOMPARE(ok->toolTip(), QString("Close Calendar"));
@@ -130,6 +150,25 @@ class CalformTest : public QObject {
     today_ = QDate(2024, 2, 29);
     ShowAndActivate();
     ExpectShown({2024, 2, 29}, "February", "2024", "2/29/24");
+  }
+
+  // The focus coming back to the window, from the error box or the message
+  // dialog (as when stepping past the last date fails) or from no window of
+  // the program (offscreen, where a closed box hands the focus to no
+  // window), is no activation by the user: the date stays.
+  void focusComingBackKeepsTheDate() {
+    ShowAndActivate();
+    Child<TCalendar>("Calendar1")->SetCalendarDate({1996, 7, 20});
+    const std::function<void()> boxes[] = {[] { quillo::ShowErrorBox("Quillo", "Failed"); },
+                                           [] { quillo::ShowNotice("Notice"); }};
+    for (const auto& showBox : boxes) {
+      ModalAnswerer answerer;
+      showBox();
+      QCOMPARE(answerer.boxes.size(), 1);
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_));
+      ExpectShown({1996, 7, 20}, "July", "1996", "7/20/96");
+    }
   }
 
   void clockOutsideTheRangeIsIgnored() {

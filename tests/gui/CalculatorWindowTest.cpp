@@ -37,11 +37,13 @@ class FakeAboutBox : public QDialog {
   int exec() override {
     ++shown;
     topMostWhileShown = (*calculator)->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    minimisedWhenShown = isMinimized();
     return QDialog::Accepted;
   }
   std::unique_ptr<TForm1>* calculator = nullptr;
   int shown = 0;
   bool topMostWhileShown = false;
+  bool minimisedWhenShown = false;
 };
 
 constexpr char kGarbage[] = "\xff\xfe\0[[\n=\n\x01Rate\n[SalesTax\n";
@@ -296,9 +298,10 @@ class CalculatorWindowTest : public QObject {
 
     QCOMPARE(answerer_->boxes.size(), 1);
     const ShownBox& shown = answerer_->boxes.first();
-    QVERIFY(shown.text.startsWith("'1 "));
-    QVERIFY(shown.text.contains(QChar(0x2026)));  // the middle left out
-    QVERIFY(shown.text.endsWith(" x' is not a valid floating point value."));
+    // The spaces fill no line of their own.
+    QVERIFY(shown.text.startsWith("'1\n"));
+    QVERIFY(QString(shown.text).replace('\n', ' ').endsWith(" x' is not a valid floating point value."));
+    QVERIFY(!shown.text.contains("\n\n"));
     QVERIFY(shown.screen.contains(shown.geometry));
     QCOMPARE(Text("Edit3"), QString("$0.00"));
     QCOMPARE(beeps_, 0);
@@ -640,11 +643,40 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Action("StayonTop1")->isChecked(), stayOnTop);
   }
 
-  void calendarCommandShowsTheCalendar() {
+  // A box closed while minimised would otherwise open minimised again.
+  void aboutOpensNormallyAfterClosingMinimised() {
     QVERIFY(ShowCalculator());
-    QVERIFY(!calendar_.isVisible());
+    about_.setWindowState(Qt::WindowMinimized);
+    Action("About1")->trigger();
+    QCOMPARE(about_.shown, 1);
+    QVERIFY(!about_.minimisedWhenShown);
+  }
+
+  // Whatever state the calendar window is in, the command brings it back
+  // in front, active.
+  void calendarCommandBringsTheCalendarBack_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("behind the calculator") << "behind";
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("maximised, behind") << "maximised";
+  }
+  void calendarCommandBringsTheCalendarBack() {
+    QFETCH(QString, state);
+    QVERIFY(ShowCalculator());
+    if (state != "hidden") {
+      calendar_.show();
+      if (state == "minimised") calendar_.showMinimized();
+      if (state == "maximised") calendar_.showMaximized();
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
     Action("Calendar1")->trigger();
     QVERIFY(calendar_.isVisible());
+    QVERIFY(!calendar_.isMinimized());
+    QCOMPARE(calendar_.isMaximized(), state == "maximised");
+    QVERIFY(QTest::qWaitForWindowActive(&calendar_));
+    calendar_.setWindowState(Qt::WindowNoState);
     calendar_.hide();
   }
 

@@ -62,6 +62,7 @@ class ModalAnswerer {
         box.textWidth = message->width();
         box.textHeight = message->height();
       }
+      if (dialog->findChild<QLabel*>("StopIcon") != nullptr) box.icon = QMessageBox::Critical;
       buttons = dialog->findChildren<QAbstractButton*>();
     }
     for (QAbstractButton* button : buttons) box.buttons << button->text();

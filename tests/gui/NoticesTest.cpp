@@ -70,22 +70,42 @@ class NoticesTest : public QObject {
     QCOMPARE(beeps_, 0);
   }
 
-  // However long the quoted text, the box fits the screen and shows the
-  // start and the end of the message; the middle gives way to "…".
-  void errorBoxShortensAMessageWiderThanHalfTheScreen_data() {
+  // The message is shown whole, in lines no wider than half the screen:
+  // broken between words, or within a word longer than a line.
+  void errorBoxWrapsAWholeMessageAtHalfTheScreenWidth_data() {
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("40 characters") << QString("1234567890").repeated(4);
+    QTest::newRow("words") << QString("12345 ").repeated(60).trimmed();
+    QTest::newRow("one long word") << QString("1234567890").repeated(30);
+  }
+  void errorBoxWrapsAWholeMessageAtHalfTheScreenWidth() {
+    QFETCH(QString, quoted);
+    ModalAnswerer answerer(Beeps());
+    const QString message = "'" + quoted + "' is not a valid floating point value";
+    quillo::ShowErrorBox("Quillo", message);
+    QCOMPARE(answerer.boxes.size(), 1);
+    const ShownBox& box = answerer.boxes.first();
+    const QStringList lines = box.text.split('\n');
+    QVERIFY(lines.size() > 1);
+    const QFontMetrics metrics(QApplication::font());
+    for (const QString& line : lines) QVERIFY(metrics.horizontalAdvance(line) <= box.screen.width() / 2);
+    QCOMPARE(WithoutSpaces(box.text), WithoutSpaces(message + '.'));
+    QVERIFY(box.screen.contains(box.geometry));
+  }
+
+  // A message too long for the screen keeps its first and last lines; the
+  // middle ones give way to one "…" line, so the box fits the screen.
+  void errorBoxElidesTheMiddleOfAMessageTooLongForTheScreen_data() {
     QTest::addColumn<QString>("quoted");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
-    QTest::newRow("digits") << "12" + QString(100'000, '3') + "45" << "'123" << "345'";
+    QTest::newRow("digits") << "12" + QString(150'000, '3') + "45" << "'123" << "345'";
     QTest::newRow("wide characters") << QString(100'000, QChar(0x4E00)) << "'\u4E00" << "\u4E00'";
     const QString boldOne = QString::fromUcs4(U"\U0001D7CF");  // a surrogate pair
     QTest::newRow("pairs outside the BMP stay whole")
         << boldOne.repeated(50'000) << "'" + boldOne << boldOne + "'";
-    // One character of 100 001 units: more than is shown of either end.
-    QTest::newRow("a digit with many combining marks")
-        << "1" + QString(100'000, QChar(0x0301)) << "'" << "'";
   }
-  void errorBoxShortensAMessageWiderThanHalfTheScreen() {
+  void errorBoxElidesTheMiddleOfAMessageTooLongForTheScreen() {
     QFETCH(QString, quoted);
     QFETCH(QString, start);
     QFETCH(QString, end);
@@ -94,9 +114,21 @@ class NoticesTest : public QObject {
     QCOMPARE(answerer.boxes.size(), 1);
     const ShownBox& box = answerer.boxes.first();
     QVERIFY(box.text.startsWith(start));
-    QVERIFY(box.text.endsWith(end + " is not a valid floating point value."));
-    QVERIFY(box.text.size() < 1000);
+    QVERIFY(WithoutSpaces(box.text).endsWith(WithoutSpaces(end + " is not a valid floating point value.")));
+    QVERIFY(box.text.contains("\n\u2026\n"));
     QVERIFY(box.screen.contains(box.geometry));
+  }
+
+  // A letter under 100 000 combining marks keeps the first few: the message
+  // around it is shown whole.
+  void errorBoxShortensACharacterOfManyMarks() {
+    ModalAnswerer answerer(Beeps());
+    quillo::ShowErrorBox("Quillo", "'1" + QString(100'000, QChar(0x0301)) + "' is not a valid floating point value");
+    QCOMPARE(answerer.boxes.size(), 1);
+    const QString text = answerer.boxes.first().text;
+    QVERIFY(text.startsWith("'1\u0301"));
+    QVERIFY(text.size() < 100);
+    QVERIFY(WithoutSpaces(text).endsWith(WithoutSpaces("' is not a valid floating point value.")));
   }
 
   void noticeBeepsOnceThenShowsTheMessageDialog() {
@@ -113,6 +145,33 @@ class NoticesTest : public QObject {
     QCOMPARE(box.buttons, QStringList{"&OK"});
     QVERIFY(qAbs(box.geometry.center().x() - box.screen.center().x()) <= 1);
     QVERIFY(qAbs(box.geometry.center().y() - box.screen.center().y()) <= 1);
+  }
+
+  // The dialog has no control that takes typing: O alone is its access key.
+  void noticeClosesOnItsAccessKey_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("o") << QKeyCombination(Qt::Key_O);
+    QTest::newRow("shift+o") << QKeyCombination(Qt::SHIFT, Qt::Key_O);
+  }
+  void noticeClosesOnItsAccessKey() {
+    QFETCH(QKeyCombination, key);
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr && QTest::qWaitForWindowActive(dialog));
+      QTest::keyClick(dialog->focusWidget(), key.key(), key.keyboardModifiers());
+      closed = !dialog->isVisible();
+      if (!closed) dialog->close();
+    });
+    quillo::ShowNotice("text");
+    QVERIFY(closed);
+  }
+
+  void noticeKeepsItsLineBreaks() {
+    ModalAnswerer answerer(Beeps());
+    quillo::ShowNotice("First line.\n\nThird line.");
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().text, QString("First line.\n\nThird line."));
   }
 
   void noticeWrapsAtHalfTheScreenWidth() {
@@ -186,6 +245,9 @@ class NoticesTest : public QObject {
   }
 
  private:
+  // The text of a box without the line breaks and spaces that wrapping moves.
+  static QString WithoutSpaces(QString text) { return text.remove('\n').remove(' '); }
+
   std::function<int()> Beeps() {
     return [this] { return beeps_; };
   }
