@@ -12,13 +12,12 @@
 #include "Errors.h"
 #include "FontPixelSizes.h"
 #include "QuilloApplication.h"
+#include "Utf8Text.h"
 #include "ui_Totalform.h"
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using quillo::FromUtf8;
 
 // text in lines no wider than width in font: broken between words where it
 // can be and anywhere where a word is wider than a line (a long typed text,
