@@ -1,6 +1,7 @@
 #pragma once
 // The message of the program's boxes (the error box and the message
-// dialog): shown whole, in lines no wider than half the screen.
+// dialog): shown whole, in lines no wider than half the screen. The Amount
+// from Total window breaks its message line into lines the same way.
 
 #include <QString>
 
