@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AmountFromTotal.h"
+#include "BringToFront.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FontPixelSizes.h"
@@ -52,9 +53,7 @@ TTotalForm::~TTotalForm() = default;
 
 void TTotalForm::ShowWithRate(const QString& rate) {
   ui->Edit2->setText(rate);
-  show();
-  raise();
-  activateWindow();
+  quillo::BringToFront(*this);
   ui->Edit1->setFocus(Qt::TabFocusReason);
   ui->Edit1->selectAll();
 }
