@@ -23,7 +23,6 @@
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
 #include "SalesTax.h"
-#include "StringTable.h"
 #include "Totalform.h"
 #include "Utf8Text.h"
 #include "ui_Unit1.h"
