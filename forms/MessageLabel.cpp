@@ -10,10 +10,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "TextFit.h"
+
 namespace quillo {
 namespace {
 
-constexpr QChar kEllipsis(0x2026);
+using textfit::kEllipsis;
 constexpr int kFewestKeptLines = 3;
 
 // text in lines no wider than width, each "\n" starting a new line.
