@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
-#include <string>
 
 #include "AmountFromTotal.h"
 #include "BringToFront.h"
@@ -92,9 +91,9 @@ void TTotalForm::Edit1Change() {
   // than a line (a long typed text, an amount of many digits), so that no
   // part of it is cut off. LINE SEPARATORs join the lines, keeping them one
   // paragraph of one direction.
-  const QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->Label6->font(),
-                                               ui->Label6->contentsRect().width(), kEveryLine);
-  ui->Label6->setText(QString(wrapped).replace('\n', QChar::LineSeparator));
+  QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->Label6->font(),
+                                         ui->Label6->contentsRect().width(), kEveryLine);
+  ui->Label6->setText(wrapped.replace('\n', QChar::LineSeparator));
   FitMessageLine();
   // A screen reader in the Total box hears why there is no amount.
   ui->Edit1->setAccessibleDescription(lines.join(QChar::LineSeparator));
