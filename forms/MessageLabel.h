@@ -14,8 +14,9 @@ namespace quillo {
 
 // text in lines no wider than width pixels in font, broken at each "\n",
 // between words or, within a word longer than a line, between characters,
-// and joined by "\n"; the spaces at a break are left out. When there are more than maxLines lines (at least 3 are kept), the
-// middle ones give way to one line "…", so the start and the end stay.
+// and joined by "\n"; the white space at a break is left out. When there
+// are more than maxLines lines (at least 3 are kept), the middle ones give
+// way to one line "…", so the start and the end stay.
 QString WrappedLines(const QString& text, const QFont& font, int width, int maxLines);
 
 // Shows text as plain text in label, a child of box, wrapped at half the
