@@ -13,9 +13,9 @@ namespace quillo {
 // object has read it).
 bool PreferX11InWaylandSession();
 
-// Reads the regional settings, shows the splash window, creates the
-// windows, runs the event loop until the calculator window closes and
-// returns the exit code, 0.
+// Installs the translations for the user's languages, reads the regional
+// settings, shows the splash window, creates the windows, runs the event
+// loop until the calculator window closes and returns the exit code, 0.
 int RunQuillo(QuilloApplication& app);
 
 }  // namespace quillo

@@ -4,26 +4,30 @@
 // --help and --version need no display; it owns the application object and,
 // while that connects to the display, the thread loading the font
 // configuration (FontConfigurationLoad) and the report of a failure to
-// connect (WindowSystemFailureReport); RunQuillo (StartUp) owns the
-// calculator window TForm1, which owns its children and the companion
-// windows, the About box and the calendar window, hidden until its menu
-// shows them, and the Amount from Total window (TTotalForm), made on its
-// first use. While the event loop runs RunQuillo also owns EndingRequests,
-// which closes the calculator window when a signal ends the program and has
-// it save the profile when the session manager asks. The regional settings
-// are read once and passed by value. core/ holds all arithmetic and knows no
-// windows; forms/ holds the windows; shell/ starts other programs; cli/ is a
-// second program, quillo-calc, on the core alone.
+// connect (WindowSystemFailureReport). The application object owns the
+// translators that RunQuillo (StartUp) installs before any text is made
+// (Translations). RunQuillo owns the calculator window TForm1, which owns
+// its children and the companion windows, the About box and the calendar
+// window, hidden until its menu shows them, and the Amount from Total
+// window (TTotalForm), made on its first use. While the event loop runs
+// RunQuillo also owns EndingRequests, which closes the calculator window
+// when a signal ends the program and has it save the profile when the
+// session manager asks. The regional settings are read once and passed by
+// value. core/ holds all arithmetic and knows no windows; forms/ holds the
+// windows; shell/ starts other programs and turns the core's UTF-8 texts
+// into Qt's (Utf8Text); cli/ is a second program, quillo-calc, on the core
+// alone.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both
 // box texts and the settings to quillo::ComputeTaxAndTotal (core/SalesTax)
-// and puts the tax and total money texts into Edit3 and Edit4. The Amount
-// box (Edit1) does the same when the focus leaves it for another control of
-// the window (Edit1Exit). Enter in either box moves the focus instead
-// (Edit1KeyPress). An error the core raises (a text that is no number, an
-// overflow) reaches QuilloApplication::ReportErrors, which shows it in the
-// error box and leaves the result boxes as they were.
+// and puts the tax and total money texts into Edit3 and Edit4 (TResultBox,
+// which shows a text too wide for it smaller or shortened, never cut). The
+// Amount box (Edit1) does the same when the focus leaves it for another
+// control of the window (Edit1Exit). Enter in either box moves the focus
+// instead (Edit1KeyPress). An error the core raises (a text that is no
+// number, an overflow) reaches QuilloApplication::ReportErrors, which shows
+// it in the error box and leaves the result boxes as they were.
 
 #include "CommandLine.h"
 #include "FontConfigurationLoad.h"

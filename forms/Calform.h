@@ -4,9 +4,10 @@
 // the short date shown around it.
 //
 // Created hidden and owned by the calculator window, with its controls built
-// on the first showing; show it with show(); raise(); activateWindow(). It
-// is a dialog-type window transient for its parent, so it stays in front of
-// a top-most calculator, and it is not modal. Closing it only hides it.
+// on the first showing; show it with quillo::BringToFront, which also brings
+// it back from being minimised. It is a dialog-type window transient for
+// its parent, so it stays in front of a top-most calculator, and it is not
+// modal. Closing it only hides it.
 //
 // Its activation (FormActivate: back to today) is the user turning to it:
 // being shown, or coming from another of the program's windows. The focus

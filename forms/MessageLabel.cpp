@@ -10,10 +10,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "TextFit.h"
+
 namespace quillo {
 namespace {
 
-constexpr QChar kEllipsis(0x2026);
+using textfit::kEllipsis;
 constexpr int kFewestKeptLines = 3;
 
 // text in lines no wider than width, each "\n" starting a new line.
@@ -27,11 +29,16 @@ QStringList Lines(const QString& text, const QFont& font, int width) {
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(width);
-      // The spaces a line was broken at end it; they are not shown, and a
-      // line of nothing else is left out.
+      // The white space a line was broken at is not shown: the spaces that
+      // end it, and a no-break space that starts it where a word longer than
+      // a line was broken. A line of nothing else is left out. White space
+      // that starts a paragraph (an indent) stays.
       QString shown = paragraph.mid(line.textStart(), line.textLength());
       const bool empty = shown.isEmpty();
-      while (shown.endsWith(' ')) shown.chop(1);
+      while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+      if (line.textStart() > 0) {
+        while (!shown.isEmpty() && shown.front().isSpace()) shown.remove(0, 1);
+      }
       if (empty || !shown.isEmpty()) lines << shown;
     }
     layout.endLayout();

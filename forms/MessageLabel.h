@@ -1,6 +1,7 @@
 #pragma once
 // The message of the program's boxes (the error box and the message
-// dialog): shown whole, in lines no wider than half the screen.
+// dialog): shown whole, in lines no wider than half the screen. The Amount
+// from Total window breaks its message line into lines the same way.
 
 #include <QString>
 
@@ -13,8 +14,9 @@ namespace quillo {
 
 // text in lines no wider than width pixels in font, broken at each "\n",
 // between words or, within a word longer than a line, between characters,
-// and joined by "\n"; the spaces at a break are left out. When there are more than maxLines lines (at least 3 are kept), the
-// middle ones give way to one line "…", so the start and the end stay.
+// and joined by "\n"; the white space at a break is left out. When there
+// are more than maxLines lines (at least 3 are kept), the middle ones give
+// way to one line "…", so the start and the end stay.
 QString WrappedLines(const QString& text, const QFont& font, int width, int maxLines);
 
 // Shows text as plain text in label, a child of box, wrapped at half the

@@ -4,6 +4,7 @@
 
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "Utf8Text.h"
 
 QuilloApplication::QuilloApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -25,8 +26,7 @@ void QuilloApplication::ReportErrors(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const quillo::Exception& error) {
-    const std::string& message = error.Message();
-    show(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    show(quillo::FromUtf8(error.Message()));
   } catch (const std::exception& error) {
     show(QString::fromUtf8(error.what()));
   }

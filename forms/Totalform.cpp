@@ -2,42 +2,25 @@
 
 #include <QKeyEvent>
 #include <QStringList>
-#include <QTextLayout>
 #include <algorithm>
 #include <limits>
-#include <string>
 
 #include "AmountFromTotal.h"
+#include "BringToFront.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FontPixelSizes.h"
+#include "MessageLabel.h"
 #include "QuilloApplication.h"
+#include "Utf8Text.h"
 #include "ui_Totalform.h"
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using quillo::FromUtf8;
 
-// text in lines no wider than width in font: broken between words where it
-// can be and anywhere where a word is wider than a line (a long typed text,
-// an amount of many digits), so that no part of it is cut off. LINE
-// SEPARATORs join the lines, keeping them one paragraph of one direction.
-QString WrappedLines(const QString& text, const QFont& font, int width) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    lines << text.mid(line.textStart(), line.textLength()).trimmed();
-  }
-  layout.endLayout();
-  return lines.join(QChar::LineSeparator);
-}
+// Every line of the message line's text is shown: it is never elided.
+constexpr int kEveryLine = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -69,9 +52,7 @@ TTotalForm::~TTotalForm() = default;
 
 void TTotalForm::ShowWithRate(const QString& rate) {
   ui->Edit2->setText(rate);
-  show();
-  raise();
-  activateWindow();
+  quillo::BringToFront(*this);
   ui->Edit1->setFocus(Qt::TabFocusReason);
   ui->Edit1->selectAll();
 }
@@ -81,7 +62,7 @@ void TTotalForm::Edit1Change() {
   exactAmount_.reset();
   ui->Edit3->clear();
   ui->Edit4->clear();
-  QString line;
+  QStringList lines;
   try {
     const quillo::AmountFromTotalAnswer answer = quillo::AmountFromTotal(
         ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(), settings_);
@@ -93,24 +74,29 @@ void TTotalForm::Edit1Change() {
       ui->Edit3->setCursorPosition(0);
       ui->Edit4->setCursorPosition(0);
     } else {
-      QStringList lines{tr("No amount gives %1.").arg(FromUtf8(answer.total))};
+      lines << tr("No amount gives %1.").arg(FromUtf8(answer.total));
       for (const auto& neighbour : {answer.below, answer.above}) {
         if (neighbour) {
           //: An amount and the total the calculator shows for it.
           lines << tr("%1 gives %2").arg(FromUtf8(neighbour->amount), FromUtf8(neighbour->total));
         }
       }
-      line = lines.join(QChar::LineSeparator);
     }
   } catch (const quillo::Exception& error) {
     // As the error box would show it, in two lines' width at most.
-    line = quillo::ShownMessage(FromUtf8(error.Message()) + '.', ui->Label6->fontMetrics(),
-                                2 * ui->Label6->contentsRect().width());
+    lines << quillo::ShownMessage(FromUtf8(error.Message()) + '.', ui->Label6->fontMetrics(),
+                                  2 * ui->Label6->contentsRect().width());
   }
-  ui->Label6->setText(WrappedLines(line, ui->Label6->font(), ui->Label6->contentsRect().width()));
+  // Broken between words where it can be and anywhere where a word is wider
+  // than a line (a long typed text, an amount of many digits), so that no
+  // part of it is cut off. LINE SEPARATORs join the lines, keeping them one
+  // paragraph of one direction.
+  QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->Label6->font(),
+                                         ui->Label6->contentsRect().width(), kEveryLine);
+  ui->Label6->setText(wrapped.replace('\n', QChar::LineSeparator));
   FitMessageLine();
   // A screen reader in the Total box hears why there is no amount.
-  ui->Edit1->setAccessibleDescription(line);
+  ui->Edit1->setAccessibleDescription(lines.join(QChar::LineSeparator));
   ui->Button1->setEnabled(exactAmount_.has_value());
 }
 

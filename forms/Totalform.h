@@ -29,8 +29,9 @@ class TTotalForm : public QDialog {
   TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent);
   ~TTotalForm() override;
 
-  // Shows the window in front with rate in the Tax Rate box and the focus in
-  // the Total box, its text selected so that typing replaces it.
+  // Shows the window in front, as BringToFront does, with rate in the Tax
+  // Rate box and the focus in the Total box, its text selected so that
+  // typing replaces it.
   void ShowWithRate(const QString& rate);
 
  signals:

@@ -23,11 +23,13 @@
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
 #include "SalesTax.h"
-#include "StringTable.h"
 #include "Totalform.h"
+#include "Utf8Text.h"
 #include "ui_Unit1.h"
 
 namespace {
+
+using quillo::FromUtf8;
 
 // A fixed border with the system menu and minimise only; the close button
 // hint keeps the system menu's Close command.
@@ -60,10 +62,6 @@ class EntryLengthValidator final : public QValidator {
 };
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A profile value is one line: a line break pasted into the box becomes a
 // space, so it cannot start a key or section of its own.

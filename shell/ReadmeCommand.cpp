@@ -2,9 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <string_view>
-
 #include "StringTable.h"
+#include "Utf8Text.h"
 
 namespace quillo {
 
@@ -21,10 +20,7 @@ QString ReadmeEditor() {
 }
 
 QString OpenReadme(const QString& programFolder, const ProgramLauncher& launch) {
-  const auto text = [](std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  };
-  const QString notFound = text(LoadStr(StringId::SReadmeNotFound));
+  const QString notFound = FromUtf8(LoadStr(StringId::SReadmeNotFound));
   // A relative folder would make the answer depend on the current folder.
   if (!QDir::isAbsolutePath(programFolder)) return notFound;
   const QString path =
@@ -34,7 +30,7 @@ QString OpenReadme(const QString& programFolder, const ProgramLauncher& launch) 
   if (!QFileInfo(path).isFile()) return notFound;
   const QString editor = ReadmeEditor();
   if (launch(editor, QStringList{path}, QString(), ShowMode::Show) > kLaunchFailedMax) return {};
-  return text(FmtLoadStr(StringId::SEditorNotStarted, editor.toStdString()));
+  return FromUtf8(FmtLoadStr(StringId::SEditorNotStarted, editor.toStdString()));
 }
 
 }  // namespace quillo

@@ -93,6 +93,22 @@ class NoticesTest : public QObject {
     QVERIFY(box.screen.contains(box.geometry));
   }
 
+  // The white space a line is broken at shows on neither side of the break,
+  // also a no-break space inside a word longer than a line; the indent of a
+  // line of its own stays.
+  void noWhiteSpaceShowsAtABreakButAnIndentStays() {
+    ModalAnswerer answerer(Beeps());
+    quillo::ShowErrorBox("Quillo", "'" + QString("123\u00A0").repeated(400) + "' is not a valid floating point value");
+    quillo::ShowNotice("First line.\n  An indented line.");
+    QCOMPARE(answerer.boxes.size(), 2);
+    const QStringList lines = answerer.boxes[0].text.split('\n');
+    QVERIFY(lines.size() > 2);
+    for (const QString& line : lines) {
+      QVERIFY2(!line.front().isSpace() && !line.back().isSpace(), qPrintable(line));
+    }
+    QCOMPARE(answerer.boxes[1].text, QString("First line.\n  An indented line."));
+  }
+
   // A message too long for the screen keeps its first and last lines; the
   // middle ones give way to one "…" line, so the box fits the screen.
   void errorBoxElidesTheMiddleOfAMessageTooLongForTheScreen_data() {
