@@ -70,9 +70,6 @@ void TTotalForm::Edit1Change() {
       exactAmount_ = FromUtf8(answer.amount);
       ui->Edit3->setText(*exactAmount_);
       ui->Edit4->setText(FromUtf8(answer.tax));
-      // A text longer than its box shows from its first character.
-      ui->Edit3->setCursorPosition(0);
-      ui->Edit4->setCursorPosition(0);
     } else {
       lines << tr("No amount gives %1.").arg(FromUtf8(answer.total));
       for (const auto& neighbour : {answer.below, answer.above}) {

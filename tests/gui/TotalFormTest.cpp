@@ -16,6 +16,7 @@
 #include "ModalAnswerer.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
+#include "TResultBox.h"
 #include "Totalform.h"
 #include "Unit1.h"
 
@@ -73,6 +74,23 @@ class TotalFormTest : public QObject {
     QVERIFY(!window->isVisible());
     QVERIFY(Open());
     QCOMPARE(form_->findChildren<TTotalForm*>().size(), 1);
+  }
+
+  // Answers too wide for their boxes are fitted, as in the calculator's
+  // result boxes (smaller, or shortened around an ellipsis), never cut.
+  void wideAnswersAreFittedNotCut() {
+    QVERIFY(Open());
+    TypeInto("Edit2", "8.25");
+    TypeInto("Edit1", "-133641974092.50");
+    const QFont designed = Box("Edit1")->font();
+    for (const auto& [name, text] : {std::pair{"Edit3", "-123456789000.06"},
+                                     std::pair{"Edit4", "($10,185,185,092.50)"}}) {
+      auto* box = qobject_cast<TResultBox*>(Box(name));
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->text(), QString(text));
+      QVERIFY(QFontMetrics(designed).horizontalAdvance(box->text()) > box->width());
+      QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->ShownText()) < box->width());
+    }
   }
 
   // The calculator's looks: red, white bold labels, its box sizes and colours.
