@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "Errors.h"
@@ -25,6 +26,8 @@ constexpr int kMaxAmountDecimals = 18;
 // fewer than 10^57 units: positions 0 and 2 * kOffset lie beyond the range
 // at either end.
 constexpr int kOffsetExponent = 60;
+// Every amount in range has fewer than 10^57 units, so at most 57 digits.
+constexpr int kRangeDigits = 57;
 
 class AmountSearch {
  public:
@@ -72,9 +75,42 @@ class AmountSearch {
 
   bool InRange(const WideWhole& position) const { return std::isfinite(ShownTotalAt(position)); }
 
-  // The first position whose shown total is target or more. For a rate of
-  // 0 or more the shown total never decreases as the amount grows, so this
-  // gallops out from the estimate to a bracket and halves it.
+  // Amounts of at most 19 digits read exactly and are then divided once by
+  // 10^decimals, so among them the shown total never decreases as the
+  // amount grows. Longer digit strings round at every step of value * 10 +
+  // digit, and near a six-byte rounding boundary a larger amount can read
+  // smaller ("...639" above "...640"): the halving search then finds a
+  // boundary, not necessarily the first.
+  bool IsWide(const WideWhole& position) const {
+    return (position < offset_ ? offset_ - position : position - offset_) >= kLargestNarrow;
+  }
+
+  // The first position whose shown total is target or more, over the whole
+  // range, whether the shown total keeps its order there or not.
+  WideWhole FirstReachingAnywhere(long double target) const {
+    if (ShownTotalAt(offset_) >= target) {
+      return offset_ - LargestMagnitude(
+                           [&](const WideWhole& m) { return ShownTotalAt(offset_ - m) >= target; });
+    }
+    return offset_ + SmallestMagnitude(
+                         [&](const WideWhole& m) { return ShownTotalAt(offset_ + m) >= target; });
+  }
+
+  // The last position whose shown total is below target, over the whole
+  // range.
+  WideWhole LastShortOfAnywhere(long double target) const {
+    if (ShownTotalAt(offset_) < target) {
+      return offset_ + LargestMagnitude(
+                           [&](const WideWhole& m) { return ShownTotalAt(offset_ + m) < target; });
+    }
+    return offset_ - SmallestMagnitude(
+                         [&](const WideWhole& m) { return ShownTotalAt(offset_ - m) < target; });
+  }
+
+  // The first position whose shown total is target or more, where the
+  // answer is not wide. For a rate of 0 or more the shown total of amounts
+  // that are not wide never decreases as the amount grows, so this gallops
+  // out from the estimate to a bracket and halves it.
   WideWhole FirstReaching(long double target, const WideWhole& estimate) const {
     const auto reaches = [&](const WideWhole& position) {
       return ShownTotalAt(position) >= target;
@@ -105,6 +141,57 @@ class AmountSearch {
   }
 
  private:
+  // 10^19: every whole number of fewer digits is exact in extended.
+  static inline const WideWhole kLargestNarrow = WideWhole::PowerOfTen(19);
+
+  // Each step of reading, value * 10 + digit rounded, never decreases as
+  // either the value so far or the digit grows; so the reading, and with
+  // it the shown total, moves one way as any one digit grows, the others
+  // kept. That lets the extremes below be chosen digit by digit from the
+  // most significant one, over magnitudes 0 .. 10^kRangeDigits - 1 (the
+  // largest lies beyond the range at either end).
+
+  // The smallest magnitude for which holds, given that it holds for the
+  // largest and keeps holding as any digit grows.
+  static WideWhole SmallestMagnitude(const std::function<bool(const WideWhole&)>& holds) {
+    WideWhole magnitude;
+    for (int place = kRangeDigits - 1; place >= 0; --place) {
+      const WideWhole unit = WideWhole::PowerOfTen(place);
+      const WideWhole nines = unit - WideWhole(1);
+      int lo = -1;  // the digit below 0 fails, 9 holds
+      int hi = 9;
+      while (hi - lo > 1) {
+        const int middle = (lo + hi) / 2;
+        (holds(magnitude + Times(unit, middle) + nines) ? hi : lo) = middle;
+      }
+      magnitude = magnitude + Times(unit, hi);
+    }
+    return magnitude;
+  }
+
+  // The largest magnitude for which holds, given that it holds for 0 and
+  // keeps holding as any digit shrinks.
+  static WideWhole LargestMagnitude(const std::function<bool(const WideWhole&)>& holds) {
+    WideWhole magnitude;
+    for (int place = kRangeDigits - 1; place >= 0; --place) {
+      const WideWhole unit = WideWhole::PowerOfTen(place);
+      int lo = 0;  // 0 holds, the digit above 9 fails
+      int hi = 10;
+      while (hi - lo > 1) {
+        const int middle = (lo + hi) / 2;
+        (holds(magnitude + Times(unit, middle)) ? lo : hi) = middle;
+      }
+      magnitude = magnitude + Times(unit, lo);
+    }
+    return magnitude;
+  }
+
+  static WideWhole Times(const WideWhole& unit, int digit) {
+    WideWhole product;
+    for (int i = 0; i < digit; ++i) product = product + unit;
+    return product;
+  }
+
   long double rate_;
   const RegionalSettings& settings_;
   int decimals_;
@@ -127,7 +214,16 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
   // The estimate lies within a unit or two of the answer but for the
   // largest amounts, where the six-byte real's 40 bits span many units.
   const WideWhole estimate = search.PositionNear(total / (1 + rate / 100));
-  const WideWhole first = search.FirstReaching(ShownMoneyValue(total, settings), estimate);
+  const long double target = ShownMoneyValue(total, settings);
+  // Among wide amounts the halving search may stop at a boundary that is
+  // not the first; the digit-by-digit search is right everywhere but slower.
+  bool wide = search.IsWide(estimate);
+  WideWhole first =
+      wide ? search.FirstReachingAnywhere(target) : search.FirstReaching(target, estimate);
+  if (!wide && (search.IsWide(first) || search.IsWide(first - WideWhole(1)))) {
+    wide = true;
+    first = search.FirstReachingAnywhere(target);
+  }
 
   const auto shownFor = [&](const WideWhole& position) -> std::optional<AmountAndShownTotal> {
     if (!search.InRange(position)) {
@@ -143,6 +239,10 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
     answer.amount = std::move(answer.above->amount);
     answer.tax = ComputeTaxAndTotal(answer.amount, rateText, settings).tax;
     answer.above.reset();
+  } else if (wide) {
+    const WideWhole below = search.LastShortOfAnywhere(target);
+    answer.below = shownFor(below);
+    answer.above = shownFor(below + WideWhole(1));
   } else {
     answer.below = shownFor(first - WideWhole(1));
   }

@@ -45,8 +45,12 @@ struct AmountFromTotalAnswer {
 //                         above {"100.01", "$108.27"}
 //   ("-108.25", "8.25") -> exact, amount "-100.00", tax "($8.25)"
 //   ("0.004", "8.25") -> exact, amount "0.00", total "$0.00" (the total as shown counts)
-// A few microseconds for totals in cents below 10^9; up to about half a
-// millisecond at 18 decimals near the top of the six-byte range.
+// This holds also where amounts of more than 19 digits read out of order
+// (each digit read rounds): at 17 decimals ("2282.87", "20") gives
+// "1902.39166666660457838", though "...57858" gives that total too and
+// "...57857" does not.
+// A few microseconds for totals in cents below 10^9; up to about 0.6
+// milliseconds at 18 decimals near the top of the six-byte range.
 // Throws what ComputeTaxAndTotal throws for a text that is no number or too
 // large (the total is read first), and ENegativeRate for a rate below 0.
 AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_view rateText,

@@ -79,6 +79,12 @@ std::string ShownTotal(const std::string& amount, const std::string& rate,
   return ComputeTaxAndTotal(amount, rate, settings).total;
 }
 
+// How many amounts beyond an answer are checked. Amounts of more than 19
+// digits can read out of order, so the one next to an answer is not enough;
+// where they do, the first amount lies within a few dozen units of the
+// boundary a plain halving search finds.
+constexpr int kNearbyAmounts = 40;
+
 // What every answer promises, checked against the forward computation. The
 // comparisons of shown totals read them as numbers, so they need plain
 // settings; other settings are checked for equality only.
@@ -94,8 +100,11 @@ bool ExpectKeepsItsPromise(const std::string& totalText, const std::string& rate
     const TaxAndTotal forward = ComputeTaxAndTotal(answer.amount, rate, settings);
     EXPECT_EQ(forward.total, answer.total) << answer.amount;
     EXPECT_EQ(forward.tax, answer.tax) << answer.amount;
-    const std::string previous = StepAmount(answer.amount, -1, settings.sDecimal);
-    EXPECT_NE(ShownTotal(previous, rate, settings), answer.total) << "smaller " << previous;
+    std::string smaller = answer.amount;
+    for (int step = 0; step < kNearbyAmounts; ++step) {
+      smaller = StepAmount(smaller, -1, settings.sDecimal);
+      EXPECT_NE(ShownTotal(smaller, rate, settings), answer.total) << "smaller " << smaller;
+    }
     EXPECT_FALSE(answer.below || answer.above);
     return true;
   }
@@ -110,6 +119,16 @@ bool ExpectKeepsItsPromise(const std::string& totalText, const std::string& rate
   } else {
     EXPECT_NE(answer.below->total, answer.total);
     EXPECT_NE(answer.above->total, answer.total);
+  }
+  // Below is the largest amount short of the total: none above it is.
+  std::string larger = answer.above->amount;
+  for (int step = 0; step < kNearbyAmounts; ++step) {
+    larger = StepAmount(larger, +1, settings.sDecimal);
+    const std::string shown = ShownTotal(larger, rate, settings);
+    EXPECT_NE(shown, answer.total) << "larger " << larger;
+    if (plain) {
+      EXPECT_GT(ValueOf(shown), ValueOf(answer.total)) << "larger " << larger;
+    }
   }
   return false;
 }
@@ -190,6 +209,29 @@ TEST(AmountFromTotal, KeepsItsPromiseAtTheEdgesOfTheRange) {
   RegionalSettings dollars = DollarSettings();
   dollars.iCurrDigits = 18;
   ExpectKeepsItsPromise("-108.25", "8.25", dollars, false);
+}
+
+// Amounts of more than 19 digits are read with a rounding at every digit,
+// and near a six-byte rounding boundary a larger one can read smaller: a
+// search that halves a bracket finds a boundary there, not the first.
+TEST(AmountFromTotal, FindsTheExtremesWhereLongAmountsReadOutOfOrder) {
+  const RegionalSettings fourteen = PlainSettings(14);
+  EXPECT_LT(ValueOf(ShownTotal("-1806666.11290264129639", "24", fourteen)),
+            ValueOf(ShownTotal("-1806666.11290264129640", "24", fourteen)));
+
+  // Halving stops 20 units higher, at 1902.39166666660457858.
+  const AmountFromTotalAnswer smallest = AmountFromTotal("2282.87", "20", PlainSettings(17));
+  EXPECT_TRUE(smallest.exact);
+  EXPECT_EQ(smallest.amount, "1902.39166666660457838");
+
+  // Halving gives ...649 and ...648, though ...639 is short of the total too.
+  const AmountFromTotalAnswer neighbours = AmountFromTotal("-2240265.98", "24", fourteen);
+  EXPECT_EQ(neighbours.total, "-2240265.97999954224000");
+  ASSERT_TRUE(neighbours.below && neighbours.above);
+  EXPECT_EQ(neighbours.below->amount, "-1806666.11290264129639");
+  EXPECT_EQ(neighbours.below->total, "-2240265.98000045776000");
+  EXPECT_EQ(neighbours.above->amount, "-1806666.11290264129638");
+  EXPECT_EQ(neighbours.above->total, "-2240265.97999809265000");
 }
 
 TEST(AmountFromTotal, FailsAsTheCalculatorDoesTotalFirst) {
@@ -285,8 +327,8 @@ TEST(AmountFromTotal, AgreesWithTheForwardComputationOnRandomCases) {
   EXPECT_LT(exact, kCases * 3 / 4);
 }
 
-// The search relies on it: for a rate of 0 or more, a larger amount never
-// shows a smaller total.
+// The halving search relies on it: for a rate of 0 or more, a larger amount
+// of at most 19 digits never shows a smaller total.
 TEST(ComputeTaxAndTotal, ShownTotalNeverDecreasesAsTheAmountGrows) {
   std::mt19937_64 random(7042026);
   for (int n = 0; n < 20000; ++n) {
