@@ -10,6 +10,7 @@
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FontPixelSizes.h"
+#include "KeepOnScreen.h"
 #include "MessageLabel.h"
 #include "QuilloApplication.h"
 #include "Utf8Text.h"
@@ -34,6 +35,7 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   setAttribute(Qt::WA_QuitOnClose, false);
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
+  quillo::KeepOnScreen(*this);
   designedLineHeight_ = ui->Label6->height();
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);

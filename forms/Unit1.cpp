@@ -298,6 +298,9 @@ void TForm1::AmountfromTotal1Click() {
   // Made here rather than at start-up, which need not wait for it.
   if (totalForm_ == nullptr) {
     totalForm_ = new TTotalForm(services_.settings, this);
+    // It opens just below the calculator rather than over the boxes it
+    // works with; from then on it stays where the user puts it.
+    totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
     connect(totalForm_, &TTotalForm::OnUse, this, [this](const QString& amount) {
       QuilloApplication::ReportErrors([this, &amount] {
         ui->Edit1->setText(amount);

@@ -76,6 +76,13 @@ class TotalFormTest : public QObject {
     QCOMPARE(form_->findChildren<TTotalForm*>().size(), 1);
   }
 
+  // It opens below the calculator, not over the boxes it works with.
+  void opensBelowTheCalculator() {
+    QVERIFY(Open());
+    QCOMPARE(Window()->frameGeometry().left(), form_->frameGeometry().left());
+    QVERIFY(Window()->frameGeometry().top() > form_->frameGeometry().bottom());
+  }
+
   // Answers too wide for their boxes are fitted, as in the calculator's
   // result boxes (smaller, or shortened around an ellipsis), never cut.
   void wideAnswersAreFittedNotCut() {
