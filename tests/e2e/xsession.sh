@@ -8,11 +8,15 @@ work=$(mktemp -d)
 pids=()
 
 # Stops what the test started, newest first, by process id.
-stop() {
+stop_started() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
+  pids=()
+}
+stop() {
+  stop_started
   rm -rf "$work"
 }
 trap stop EXIT
@@ -42,15 +46,32 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtim
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE QUILLO_INTL QUILLO_EDITOR
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+# Starts Xvfb on a free display and openbox on it; fails (and stops what it
+# started) unless both answer.
+start_x_session() {
+  local xvfb wm
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+  xvfb=$!
+  pids+=("$xvfb")
+  wait_for 10 test -s "$work/display" || return 1
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_for 5 xprop -root -display "$DISPLAY" >/dev/null 2>&1 || return 1
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  pids+=("$wm")
+  wait_for 10 wm_ready || return 1
+}
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_ready || fail "openbox did not start"
+
+# Under many parallel tests a new server has, rarely, not answered on the
+# display it named; a second try on a fresh server is then as good as any.
+x_session_tries=3
+until start_x_session; do
+  ((--x_session_tries > 0)) || fail "no X session: Xvfb or openbox did not start"
+  echo "retrying the X session (DISPLAY was ${DISPLAY:-unset})" >>"$work/xvfb.log"
+  stop_started
+done
 
 # The id of the calculator window, once it is shown.
 calculator_window() {
