@@ -26,11 +26,7 @@ menu_command() {
   xdotool windowactivate "$main"
   wait_for 5 active "$main" || fail "the calculator window did not become active"
   sleep 0.3
-  xdotool mousemove --window "$main" 4 4 click 3
-  sleep 0.3
-  local keys=()
-  for ((i = 0; i < $1; i++)); do keys+=(Down); done
-  xdotool key "${keys[@]}" Return
+  choose_menu_command "$main" 4 4 "$1"
 }
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [[ -n $(window_named "$1") ]]; }

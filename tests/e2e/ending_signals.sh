@@ -51,9 +51,7 @@ done
 
 # The About box runs an event loop of its own.
 start_with_rate 7.25
-xdotool mousemove --window "$main" 80 108 click 3
-sleep 0.3
-xdotool key Down Down Down Return
+choose_menu_command "$main" 80 108 3
 wait_for 10 shown '^About$' || fail "the About command showed no window"
 kill -s TERM "$quillo"
 expect_saved_and_exit_0 7.25 "SIGTERM with the About box open"

@@ -27,9 +27,7 @@ start_and_view_readme() {
   pids+=("$quillo")
   main=$(calculator_window) || fail "no Quillo window"
   xdotool windowactivate --sync "$main"
-  xdotool mousemove --window "$main" 80 108 click 3
-  sleep 0.3
-  xdotool key Down Down Down Down Return
+  choose_menu_command "$main" 80 108 4
 }
 
 # The message dialog: captioned with the program file's name, like the

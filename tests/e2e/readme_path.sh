@@ -34,9 +34,7 @@ pids+=("$quillo")
 
 main=$(calculator_window) || fail "no Quillo window"
 xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" 80 108 click 3
-sleep 0.3
-xdotool key Down Down Down Down Return
+choose_menu_command "$main" 80 108 4
 wait_for 10 test -s "$work/editor.runs" || fail "the View Readme.txt command started no editor"
 # Time for anything else the command might have started.
 sleep 0.5

@@ -34,9 +34,7 @@ xdotool type --delay 20 6.5
 xdotool key Return
 
 # The calendar window, from the pop-up menu, closes without ending the program.
-xdotool mousemove --window "$main" 80 108 click 3
-sleep 0.3
-xdotool key Down Down Return
+choose_menu_command "$main" 80 108 2
 calendar_shown() { xdotool search --onlyvisible --name 'Calendar' >/dev/null 2>&1; }
 wait_for 10 calendar_shown || fail "the Calendar command showed no window"
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name 'Calendar' | head -n 1)"

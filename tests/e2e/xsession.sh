@@ -73,6 +73,16 @@ until start_x_session; do
   stop_started
 done
 
+# Opens the pop-up menu of window $1 with a right press at $2, $3 in it and
+# chooses the menu's command number $4 (1 is Stay-on-Top).
+choose_menu_command() {
+  xdotool mousemove --window "$1" "$2" "$3" click 3
+  sleep 0.3
+  local keys=()
+  for ((i = 0; i < $4; i++)); do keys+=(Down); done
+  xdotool key "${keys[@]}" Return
+}
+
 # The id of the calculator window, once it is shown.
 calculator_window() {
   timeout 20 xdotool search --sync --onlyvisible --name '^Quillo$' | head -n 1
