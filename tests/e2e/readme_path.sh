@@ -46,6 +46,8 @@ runs=$(wc -l <"$work/editor.runs")
 printf '%s\0' "$(realpath "$folder")/README.TXT" >"$work/expected.arguments"
 cmp -s "$work/expected.arguments" "$work/editor.arguments" ||
   fail "the editor's arguments, NUL-separated: $(od -c "$work/editor.arguments")"
-made=$({ find "$work" -name 'made-by-*'; find / /tmp -maxdepth 1 -name 'made-by-*'; } 2>/dev/null)
+# find fails when a file of another test vanishes while it reads /tmp; only
+# what it finds counts.
+made=$({ find "$work" -name 'made-by-*'; find / /tmp -maxdepth 1 -name 'made-by-*'; } 2>/dev/null || true)
 [[ -z $made ]] || fail "a shell ran a command of the folder's name: $made"
 echo "PASS"
