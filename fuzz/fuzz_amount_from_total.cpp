@@ -11,27 +11,10 @@
 
 #include "AmountFromTotal.h"
 #include "Errors.h"
+#include "FuzzSettings.h"
 #include "SalesTax.h"
 
 namespace {
-
-constexpr std::size_t kSettingsBytes = 2;
-
-// Byte 0 picks the texts and iCurrency, byte 1 iCurrDigits and iNegCurr,
-// each reaching past its largest meaningful value.
-quillo::RegionalSettings SettingsFrom(const std::uint8_t* bytes) {
-  constexpr std::string_view kCurrencies[] = {"$", "", "\u20AC", "SFr."};
-  constexpr std::string_view kThousands[] = {",", "\u202F", ".", "'"};
-  constexpr std::string_view kDecimals[] = {".", ",", "\u066B", ","};
-  quillo::RegionalSettings settings;
-  settings.sCurrency = kCurrencies[bytes[0] & 3];
-  settings.sThousand = kThousands[(bytes[0] >> 2) & 3];
-  settings.sDecimal = kDecimals[(bytes[0] >> 4) & 3];
-  settings.iCurrency = bytes[0] >> 6;
-  settings.iCurrDigits = bytes[1] % 20;
-  settings.iNegCurr = bytes[1] / 20;
-  return settings;
-}
 
 void ExpectShownTotal(const std::string& amount, std::string_view rateText,
                       const quillo::RegionalSettings& settings, const std::string& total) {
@@ -43,12 +26,12 @@ void ExpectShownTotal(const std::string& amount, std::string_view rateText,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < kSettingsBytes) {
+  if (size < fuzzing::kSettingsBytes) {
     return 0;
   }
-  const quillo::RegionalSettings settings = SettingsFrom(data);
-  const std::string_view body(reinterpret_cast<const char*>(data) + kSettingsBytes,
-                              size - kSettingsBytes);
+  const quillo::RegionalSettings settings = fuzzing::SettingsFrom(data);
+  const std::string_view body(reinterpret_cast<const char*>(data) + fuzzing::kSettingsBytes,
+                              size - fuzzing::kSettingsBytes);
   // "total\nrate"; without a line break the rate is a typical one.
   const std::size_t lineBreak = body.find('\n');
   const std::string_view totalText = body.substr(0, lineBreak);
