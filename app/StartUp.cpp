@@ -10,8 +10,8 @@
 #include "ConfigFolder.h"
 #include "EndingRequests.h"
 #include "Fsplash.h"
-#include "ProgramPicture.h"
 #include "LaunchProgram.h"
+#include "ProgramPicture.h"
 #include "QuilloApplication.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
@@ -30,8 +30,8 @@ QString ConfigFile(const QString& folder, const QString& name) {
 }  // namespace
 
 bool PreferX11InWaylandSession() {
-  const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" ||
-                       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  const bool wayland =
+      qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;

@@ -10,8 +10,7 @@ namespace quillo {
 
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message)
-      : std::runtime_error(message), message_(message) {}
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
 
   // The whole message. what() ends at the first NUL, and a message may quote
   // a typed text that holds one.

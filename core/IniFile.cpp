@@ -122,7 +122,8 @@ void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) 
   const time_t now = time(nullptr);
   while (const dirent* entry = readdir(entries)) {
     const std::string_view name = entry->d_name;
-    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) continue;
+    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix))
+      continue;
     const std::string_view suffix = name.substr(prefix.size());
     if (!std::all_of(suffix.begin(), suffix.end(), IsAsciiLetterOrDigit)) continue;
     struct stat status {};

@@ -40,7 +40,8 @@ std::string FmtLoadStr(StringId id, std::string_view argument) {
 
 void InstallStringTranslator(StringTranslator translate) {
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
-    Translations()[i] = translate != nullptr ? translate(kEntries[i].id, kEntries[i].english) : std::string();
+    Translations()[i] =
+        translate != nullptr ? translate(kEntries[i].id, kEntries[i].english) : std::string();
   }
 }
 

@@ -18,7 +18,8 @@ std::string_view LoadStr(StringId id);
 
 // LoadStr(id) with its first "%s" replaced by argument, copied as it is
 // (a "%" in the argument is not a format directive).
-// Example: FmtLoadStr(StringId::SInvalidFloat, "1,5") == "'1,5' is not a valid floating point value".
+// Example: FmtLoadStr(StringId::SInvalidFloat, "1,5") == "'1,5' is not a valid floating point
+// value".
 std::string FmtLoadStr(StringId id, std::string_view argument);
 
 // Gives the UTF-8 translation of an entry from its identifier's name (for

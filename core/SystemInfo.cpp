@@ -42,7 +42,8 @@ void ForEachLine(std::string_view text, Visit visit) {
 // escapes, '…' literally, or bare with backslash escapes.
 std::string UnquoteValue(std::string_view value) {
   std::string out;
-  const char quote = (!value.empty() && (value.front() == '"' || value.front() == '\'')) ? value.front() : 0;
+  const char quote =
+      (!value.empty() && (value.front() == '"' || value.front() == '\'')) ? value.front() : 0;
   if (quote != 0) value.remove_prefix(1);
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
@@ -97,7 +98,8 @@ std::optional<std::uint64_t> LeadingNumber(std::string_view& text, std::size_t m
   while (length < text.size() && IsDigit(text[length])) ++length;
   if (length == 0 || length > maxDigits) return std::nullopt;
   std::uint64_t value = 0;
-  for (std::size_t i = 0; i < length; ++i) value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  for (std::size_t i = 0; i < length; ++i)
+    value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
   text.remove_prefix(length);
   return value;
 }
@@ -159,7 +161,8 @@ std::string KernelText(std::string_view name, std::string_view release) {
   std::string text = std::string(name) + " " + std::to_string(*major);
   if (!release.empty() && release.front() == '.') {
     release.remove_prefix(1);
-    if (const auto minor = LeadingNumber(release, kMaxVersionDigits)) text += "." + std::to_string(*minor);
+    if (const auto minor = LeadingNumber(release, kMaxVersionDigits))
+      text += "." + std::to_string(*minor);
   }
   return text;
 }
@@ -179,7 +182,8 @@ std::string CoprocessorText(std::string_view cpuinfo) {
   } else {
     return UnknownFigure();
   }
-  return std::string(LoadStr(present ? StringId::SCoprocessorPresent : StringId::SCoprocessorNotPresent));
+  return std::string(
+      LoadStr(present ? StringId::SCoprocessorPresent : StringId::SCoprocessorNotPresent));
 }
 
 MemoryFigures ParseMeminfo(std::string_view meminfo) {
@@ -190,8 +194,8 @@ MemoryFigures ParseMeminfo(std::string_view meminfo) {
     const auto key = line.substr(0, colon);
     auto rest = Trim(line.substr(colon + 1));
     std::optional<std::uint64_t>* target = key == "MemAvailable" ? &figures.availableKb
-                                          : key == "MemTotal"   ? &figures.totalKb
-                                                                : nullptr;
+                                           : key == "MemTotal"   ? &figures.totalKb
+                                                                 : nullptr;
     if (target == nullptr || target->has_value()) return;
     const auto value = LeadingNumber(rest, kMaxMeminfoDigits);
     rest = Trim(rest);

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QStyle>
-
 #include <algorithm>
 
 #include "KeepOnScreen.h"
@@ -43,7 +42,8 @@ void ShowRow(QLabel* label, const std::string& text, const QRect& room) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : TAboutBox(std::make_unique<quillo::ProcSystemInfoSource>(), parent) {}
+TAboutBox::TAboutBox(QWidget* parent)
+    : TAboutBox(std::make_unique<quillo::ProcSystemInfoSource>(), parent) {}
 
 TAboutBox::TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {

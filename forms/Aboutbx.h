@@ -21,7 +21,8 @@ class TAboutBox : public QDialog {
   // Figures of the running system.
   explicit TAboutBox(QWidget* parent = nullptr);
   // Figures from source.
-  explicit TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent = nullptr);
+  explicit TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source,
+                     QWidget* parent = nullptr);
   ~TAboutBox() override;
 
   // Builds the controls before the first showing.

@@ -114,7 +114,8 @@ void ShowErrorBox(const QString& caption, const QString& message) {
   auto* icon = new QLabel(&box);
   icon->setObjectName("StopIcon");
   const int iconSide = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-  icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(iconSide));
+  icon->setPixmap(
+      box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(iconSide));
 
   auto* text = new QLabel(&box);
   text->setObjectName("Message");

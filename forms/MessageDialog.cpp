@@ -34,8 +34,10 @@ void ShowNotice(const QString& text) {
   QObject::connect(okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
   // No control here takes typing, so the access key works without Alt, in
   // either case, as Alt+O does.
-  for (const QKeyCombination key : {QKeyCombination(Qt::Key_O), QKeyCombination(Qt::SHIFT, Qt::Key_O)}) {
-    QObject::connect(new QShortcut(key, &dialog), &QShortcut::activated, okButton, &QPushButton::click);
+  for (const QKeyCombination key :
+       {QKeyCombination(Qt::Key_O), QKeyCombination(Qt::SHIFT, Qt::Key_O)}) {
+    QObject::connect(new QShortcut(key, &dialog), &QShortcut::activated, okButton,
+                     &QPushButton::click);
   }
 
   auto* layout = new QVBoxLayout(&dialog);
@@ -49,7 +51,8 @@ void ShowNotice(const QString& text) {
   // The frame's size is known only once the window is shown, so the client
   // area is what is centred.
   dialog.adjustSize();
-  dialog.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog.size(), screenArea));
+  dialog.setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog.size(), screenArea));
   dialog.exec();
 }
 

@@ -75,7 +75,8 @@ QString WrappedLines(const QString& text, const QFont& font, int width, int maxL
   }
   const QStringList first = Lines(Start(text, head * mostPerLine), font, width);
   const QStringList last = Lines(End(text, tail * mostPerLine), font, width);
-  return (first.first(std::min(head, first.size())) + ellipsis + last.last(std::min(tail, last.size())))
+  return (first.first(std::min(head, first.size())) + ellipsis +
+          last.last(std::min(tail, last.size())))
       .join('\n');
 }
 

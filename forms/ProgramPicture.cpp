@@ -17,11 +17,12 @@ QImage DecodeProgramPicture() {
   // Straight (not premultiplied) R, G, B, A bytes: what libpng's RGBA
   // format writes and QImage's RGBA8888 holds.
   image.format = PNG_FORMAT_RGBA;
-  QImage pixels(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_RGBA8888);
+  QImage pixels(static_cast<int>(image.width), static_cast<int>(image.height),
+                QImage::Format_RGBA8888);
   // For 8-bit formats a row stride in components is one in bytes.
   if (pixels.isNull() ||
-      !png_image_finish_read(&image, nullptr, pixels.bits(), static_cast<png_int_32>(pixels.bytesPerLine()),
-                             nullptr)) {
+      !png_image_finish_read(&image, nullptr, pixels.bits(),
+                             static_cast<png_int_32>(pixels.bytesPerLine()), nullptr)) {
     png_image_free(&image);
     return {};
   }

@@ -103,8 +103,7 @@ void TTotalForm::Edit1Change() {
 // lines than designed (amounts of many digits), and goes back to its
 // designed height, never below, when the text is shorter again.
 void TTotalForm::FitMessageLine() {
-  const int needed =
-      std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
+  const int needed = std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
   const int grow = needed - ui->Label6->height();
   if (grow == 0) return;
   ui->Label6->resize(ui->Label6->width(), needed);

@@ -33,9 +33,9 @@ using quillo::FromUtf8;
 
 // A fixed border with the system menu and minimise only; the close button
 // hint keeps the system menu's Close command.
-constexpr Qt::WindowFlags kWindowFlags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 constexpr const char* kPositionSection = "Position";
 constexpr const char* kLeftKey = "Left";
@@ -76,12 +76,15 @@ TForm1::~TForm1() = default;
 
 template <typename Sender, typename Signal>
 void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-  connect(sender, signal, this,
-          [this, handler] { QuilloApplication::ReportErrors([this, handler] { (this->*handler)(); }); });
+  connect(sender, signal, this, [this, handler] {
+    QuilloApplication::ReportErrors([this, handler] { (this->*handler)(); });
+  });
 }
 
 TForm1::TForm1(TForm1Services services, QWidget* parent)
-    : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
+    : QWidget(parent, kWindowFlags),
+      ui(std::make_unique<Ui::TForm1>()),
+      services_(std::move(services)) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
   // The designed zeros, written with the regional decimal separator so that

@@ -14,7 +14,8 @@ constexpr int kLaunchFileNotFound = 2;
 
 // A started program's window appears as its desktop places it, shown and
 // active: the one show mode there is.
-int LaunchProgram(const QString& file, const QStringList& parameters, const QString& folder, ShowMode) {
+int LaunchProgram(const QString& file, const QStringList& parameters, const QString& folder,
+                  ShowMode) {
   if (file.isEmpty()) return kLaunchFileNotFound;
   return QProcess::startDetached(file, parameters, folder) ? kLaunchStarted : kLaunchFileNotFound;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+
 #include "StringTable.h"
 #include "Utf8Text.h"
 
@@ -23,8 +24,9 @@ QString OpenReadme(const QString& programFolder, const ProgramLauncher& launch) 
   const QString notFound = FromUtf8(LoadStr(StringId::SReadmeNotFound));
   // A relative folder would make the answer depend on the current folder.
   if (!QDir::isAbsolutePath(programFolder)) return notFound;
-  const QString path =
-      programFolder + (programFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("README.TXT");
+  const QString path = programFolder +
+                       (programFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+                       QStringLiteral("README.TXT");
   // isFile() holds for regular files only, after following symlinks. The name
   // has no leading dot, so the file is never a hidden one.
   if (!QFileInfo(path).isFile()) return notFound;

@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mapwatch: cannot open the display\n");
     return 2;
   }
-  const Atoms atoms{Atom(c, "UTF8_STRING"), Atom(c, "_NET_WM_NAME"),
-                    Atom(c, "_NET_WM_WINDOW_TYPE"), Atom(c, "_NET_WM_WINDOW_TYPE_SPLASH")};
+  const Atoms atoms{Atom(c, "UTF8_STRING"), Atom(c, "_NET_WM_NAME"), Atom(c, "_NET_WM_WINDOW_TYPE"),
+                    Atom(c, "_NET_WM_WINDOW_TYPE_SPLASH")};
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));

@@ -1,10 +1,9 @@
-#include "Aboutbx.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-
 #include <string>
+
+#include "Aboutbx.h"
 
 namespace {
 
@@ -50,7 +49,8 @@ Showing ShowAndPressEnter(TAboutBox& box) {
     if (!QTest::qWaitForWindowActive(&box)) return;
     showing.okHadFocus = QApplication::focusWidget() == box.findChild<QPushButton*>("OKButton");
     for (const char* name : kRows) showing.rows << Row(box, name);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box,
+                    Qt::Key_Return);
   });
   QTimer::singleShot(5000, &box, &QDialog::reject);
   showing.result = box.exec();
@@ -71,8 +71,8 @@ class AboutBoxTest : public QObject {
       QCOMPARE(showing.result, int(QDialog::Accepted));
       QVERIFY(showing.okHadFocus);
     }
-    QCOMPARE(first.rows.mid(0, 4),
-             (QStringList{"Debian GNU/Linux 12 (bookworm)", "Linux 6.1", "64-bit Mode", "Present"}));
+    QCOMPARE(first.rows.mid(0, 4), (QStringList{"Debian GNU/Linux 12 (bookworm)", "Linux 6.1",
+                                                "64-bit Mode", "Present"}));
     QCOMPARE(second.rows.mid(0, 4), first.rows.mid(0, 4));
     QCOMPARE(first.rows.mid(4), (QStringList{"100 KB Free", "10% Free"}));
     QCOMPARE(second.rows.mid(4), (QStringList{"200 KB Free", "20% Free"}));
@@ -89,8 +89,8 @@ class AboutBoxTest : public QObject {
     system->wordBits = 32;
     system->cpuInfo = "flags\t\t: vme de\n";
     const Showing showing = ShowAndPressEnter(box);
-    QCOMPARE(showing.rows.mid(0, 4),
-             (QStringList{"Debian GNU/Linux 12 (bookworm)", "Linux 6.1", "64-bit Mode", "Present"}));
+    QCOMPARE(showing.rows.mid(0, 4), (QStringList{"Debian GNU/Linux 12 (bookworm)", "Linux 6.1",
+                                                  "64-bit Mode", "Present"}));
   }
 
   void garbageGivesPlaceholders() {
@@ -111,7 +111,8 @@ class AboutBoxTest : public QObject {
   // tool tip. Markup in a system text is shown as it is.
   void labelsFitTheirTextWithinThePanel() {
     auto source = std::make_unique<FakeSource>();
-    const QString longName = "<b>Extraordinarily</b> Long Distribution Name GNU/Linux 2099 (codename)";
+    const QString longName =
+        "<b>Extraordinarily</b> Long Distribution Name GNU/Linux 2099 (codename)";
     source->osRelease = "PRETTY_NAME=\"" + longName.toStdString() + "\"\n";
     source->cpuInfo = "flags\t\t: vme de\n";
     TAboutBox box(std::move(source));

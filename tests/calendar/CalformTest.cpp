@@ -87,16 +87,19 @@ class CalformTest : public QObject {
     // of the program's other windows, not the style's lighter grey. The
     // style shades a button's face a little around that colour.
     const QColor silver(0xC0, 0xC0, 0xC0);
-    for (const char* name : {"Panel1", "Panel2", "Panel3", "SpinButton1", "SpinButton2", "BitBtn1"}) {
+    for (const char* name :
+         {"Panel1", "Panel2", "Panel3", "SpinButton1", "SpinButton2", "BitBtn1"}) {
       QCOMPARE(Child<QWidget>(name)->palette().color(QPalette::Button), silver);
     }
     for (const char* name : {"Panel1", "Panel3"}) {
-      QCOMPARE(picture.pixelColor(Child<QWidget>(name)->geometry().topLeft() + QPoint(5, 5)), silver);
+      QCOMPARE(picture.pixelColor(Child<QWidget>(name)->geometry().topLeft() + QPoint(5, 5)),
+               silver);
     }
     for (const char* name : {"SpinButton1", "SpinButton2"}) {
       // Near the foot of the upper half, where the shading ends.
       const QRect button = Child<QWidget>(name)->geometry();
-      const QColor face = picture.pixelColor(button.left() + 3, button.top() + button.height() / 2 - 4);
+      const QColor face =
+          picture.pixelColor(button.left() + 3, button.top() + button.height() / 2 - 4);
       QVERIFY2(std::abs(face.red() - silver.red()) <= 8, qPrintable(face.name()));
     }
 

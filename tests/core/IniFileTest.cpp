@@ -214,7 +214,8 @@ TEST(IniFileTest, LoadSurvivesBinaryGarbage) {
 TEST(IniFileTest, LoadForRewriteTellsAMissingFileFromOneNotRead) {
   TempFolder folder;
   WriteFile(folder / "quillo.ini", "[s]\nk=v\n");
-  EXPECT_EQ(IniFile::LoadForRewrite(folder / "quillo.ini").value_or(IniFile{}).Text(), "[s]\nk=v\n");
+  EXPECT_EQ(IniFile::LoadForRewrite(folder / "quillo.ini").value_or(IniFile{}).Text(),
+            "[s]\nk=v\n");
   ASSERT_TRUE(IniFile::LoadForRewrite(folder / "missing.ini"));
   EXPECT_EQ(IniFile::LoadForRewrite(folder / "missing.ini")->Text(), "");
 
@@ -234,13 +235,13 @@ TEST(IniFileTest, ReplaceFileAtomicallyRemovesItsOwnStaleTemporaries) {
     fs::last_write_time(folder / name, fs::file_time_type::clock::now() - howOld);
   };
   const std::vector<std::string> kept = {
-      ".quillo.ini.saving-Fresh1",    // young: another process may be writing it
-      ".quillo.ini.saving-abc",       // not six characters
-      ".quillo.ini.saving-abc-12",    // not letters and digits
-      ".quillo.ini.saving-Folder",    // not a regular file
-      ".other.ini.saving-aB3dE6",     // another file's
-      "quillo.ini.saving-aB3dE6",     // no leading dot
-      ".quillo.ini.aB3dE6",           // no "saving-"
+      ".quillo.ini.saving-Fresh1",  // young: another process may be writing it
+      ".quillo.ini.saving-abc",     // not six characters
+      ".quillo.ini.saving-abc-12",  // not letters and digits
+      ".quillo.ini.saving-Folder",  // not a regular file
+      ".other.ini.saving-aB3dE6",   // another file's
+      "quillo.ini.saving-aB3dE6",   // no leading dot
+      ".quillo.ini.aB3dE6",         // no "saving-"
   };
   for (const std::string& name : kept) {
     if (name.ends_with("Folder")) {

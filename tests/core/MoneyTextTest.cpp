@@ -1,5 +1,3 @@
-#include "MoneyText.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -14,6 +12,7 @@
 #include "DollarSettings.h"
 #include "Errors.h"
 #include "ExtendedBits.h"
+#include "MoneyText.h"
 
 namespace quillo {
 namespace {

@@ -1,5 +1,3 @@
-#include "SalesTax.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "Errors.h"
 #include "ExtendedBits.h"
 #include "ExtendedConstants.h"
+#include "SalesTax.h"
 
 namespace quillo {
 namespace {

@@ -1,5 +1,3 @@
-#include "SixByteReal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "Errors.h"
 #include "ExtendedBits.h"
+#include "SixByteReal.h"
 
 namespace quillo {
 namespace {

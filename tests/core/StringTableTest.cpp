@@ -1,16 +1,18 @@
-#include "StringTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "StringTable.h"
 
 namespace quillo {
 namespace {
 
 TEST(StringTable, FormatsTheArgumentLiterally) {
-  EXPECT_EQ(FmtLoadStr(StringId::SInvalidFloat, "1,5"), "'1,5' is not a valid floating point value");
+  EXPECT_EQ(FmtLoadStr(StringId::SInvalidFloat, "1,5"),
+            "'1,5' is not a valid floating point value");
   EXPECT_EQ(FmtLoadStr(StringId::SInvalidFloat, ""), "'' is not a valid floating point value");
-  EXPECT_EQ(FmtLoadStr(StringId::SInvalidFloat, "%s%d"), "'%s%d' is not a valid floating point value");
+  EXPECT_EQ(FmtLoadStr(StringId::SInvalidFloat, "%s%d"),
+            "'%s%d' is not a valid floating point value");
 }
 
 TEST(StringTable, NamesRunJanuaryAndSundayFirst) {
@@ -36,7 +38,8 @@ TEST(StringTable, AnInstalledTranslatorGivesTheTextsUntilItIsRemoved) {
   EXPECT_EQ(LoadStr(StringId::SLongMonthName5), "May") << "no answer keeps the English text";
 
   InstallStringTranslator(nullptr);
-  EXPECT_EQ(FmtLoadStr(StringId::SInvalidFloat, "1,5"), "'1,5' is not a valid floating point value");
+  EXPECT_EQ(FmtLoadStr(StringId::SInvalidFloat, "1,5"),
+            "'1,5' is not a valid floating point value");
   EXPECT_EQ(LoadStr(StringId::SShortMonthName5), "May");
 }
 

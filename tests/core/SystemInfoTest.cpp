@@ -1,8 +1,8 @@
-#include "SystemInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "SystemInfo.h"
 
 namespace quillo {
 namespace {
@@ -15,7 +15,9 @@ struct TextCase {
 
 TEST(SystemInfoTest, OsNameFromOsRelease) {
   const TextCase cases[] = {
-      {"debian", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n",
+      {"debian",
+       "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian "
+       "GNU/Linux\"\nVERSION_ID=\"12\"\n",
        "Debian GNU/Linux 12 (bookworm)"},
       {"name and version", "NAME=Fedora\nVERSION_ID=39\n", "Fedora 39"},
       {"name only", "NAME='Arch Linux'\n", "Arch Linux"},
@@ -49,7 +51,8 @@ TEST(SystemInfoTest, KernelNameAndMajorMinor) {
       {"Linux", "x.1", "Unknown"},
       {"Linux", "99999999999999999999999.1", "Unknown"},
   };
-  for (const auto& c : cases) EXPECT_EQ(KernelText(c.name, c.release), c.expected) << c.name << "|" << c.release;
+  for (const auto& c : cases)
+    EXPECT_EQ(KernelText(c.name, c.release), c.expected) << c.name << "|" << c.release;
 }
 
 TEST(SystemInfoTest, OperatingModeFromWordSize) {
@@ -82,18 +85,21 @@ TEST(SystemInfoTest, MemoryFiguresFromMeminfo) {
     const char* memory;
     const char* resources;
   } const cases[] = {
-      {"typical", "MemTotal:       16318412 kB\nMemFree:         1000000 kB\nMemAvailable:    4079602 kB\n",
+      {"typical",
+       "MemTotal:       16318412 kB\nMemFree:         1000000 kB\nMemAvailable:    4079602 kB\n",
        "4079602 KB Free", "24% Free"},
       {"all available", "MemTotal: 100 kB\nMemAvailable: 100 kB\n", "100 KB Free", "100% Free"},
-      {"available above total is capped", "MemTotal: 100 kB\nMemAvailable: 150 kB\n", "150 KB Free", "100% Free"},
+      {"available above total is capped", "MemTotal: 100 kB\nMemAvailable: 150 kB\n", "150 KB Free",
+       "100% Free"},
       {"rounded down", "MemTotal: 3 kB\nMemAvailable: 2 kB\n", "2 KB Free", "66% Free"},
       {"largest accepted", "MemTotal: 999999999999999 kB\nMemAvailable: 999999999999999 kB\n",
        "999999999999999 KB Free", "100% Free"},
-      {"too many digits", "MemTotal: 1000000000000000 kB\nMemAvailable: 5 kB\n", "5 KB Free", "Unknown"},
+      {"too many digits", "MemTotal: 1000000000000000 kB\nMemAvailable: 5 kB\n", "5 KB Free",
+       "Unknown"},
       {"total zero", "MemTotal: 0 kB\nMemAvailable: 0 kB\n", "0 KB Free", "Unknown"},
       {"no MemAvailable", "MemTotal: 100 kB\nMemFree: 50 kB\n", "Unknown", "Unknown"},
-      {"first occurrence wins", "MemTotal: 200 kB\nMemAvailable: 50 kB\nMemAvailable: 7 kB\n", "50 KB Free",
-       "25% Free"},
+      {"first occurrence wins", "MemTotal: 200 kB\nMemAvailable: 50 kB\nMemAvailable: 7 kB\n",
+       "50 KB Free", "25% Free"},
       {"not a number", "MemTotal: lots kB\nMemAvailable: -5 kB\n", "Unknown", "Unknown"},
       {"trailing garbage", "MemTotal: 100 kB\nMemAvailable: 50 kBx\n", "Unknown", "Unknown"},
       {"empty", "", "Unknown", "Unknown"},

@@ -1,5 +1,3 @@
-#include "TextToNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "Errors.h"
 #include "ExtendedBits.h"
+#include "TextToNumber.h"
 
 namespace quillo {
 namespace {

@@ -41,8 +41,11 @@ long long BytesRead() {
 
 std::unique_ptr<TForm1> CreateWindow(const QString& profile) {
   // The read-me command is not used here; nothing must start.
-  auto launch = [](const QString&, const QStringList&, const QString&, quillo::ShowMode) { return 0; };
-  return std::make_unique<TForm1>(TForm1Services{quillo::RegionalSettings{}, profile, QString(), launch});
+  auto launch = [](const QString&, const QStringList&, const QString&, quillo::ShowMode) {
+    return 0;
+  };
+  return std::make_unique<TForm1>(
+      TForm1Services{quillo::RegionalSettings{}, profile, QString(), launch});
 }
 
 QLineEdit* TaxRateBox(TForm1& window) { return window.findChild<QLineEdit*>("Edit2"); }
@@ -77,14 +80,16 @@ int main(int argc, char** argv) {
   const long long before = BytesRead();
   std::unique_ptr<TForm1> window = CreateWindow(profile);
   const long long read = BytesRead() - before;
-  std::cout << "created left=" << window->x() << " rate=" << TaxRateBox(*window)->text().toStdString()
-            << " read=" << read << std::endl;
+  std::cout << "created left=" << window->x()
+            << " rate=" << TaxRateBox(*window)->text().toStdString() << " read=" << read
+            << std::endl;
 
   std::string line;
   while (std::getline(std::cin, line)) {
     const auto space = line.find(' ');
     const std::string command = line.substr(0, space);
-    const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+    const std::string argument =
+        space == std::string::npos ? std::string() : line.substr(space + 1);
     if (command == "rate") {
       TaxRateBox(*window)->setText(QString::fromStdString(argument));
     } else if (command == "move") {

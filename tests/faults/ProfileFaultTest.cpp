@@ -125,7 +125,8 @@ class Closer {
         buffer_.erase(0, end + 1);
         return line;
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
       pollfd readable{output_, POLLIN, 0};
       if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return {};
       char chunk[256];
@@ -158,7 +159,8 @@ class Closer {
     Send(commands + "close\n");
     const std::string report = ReadLine();
     const int status = Wait();
-    if (report != "closed beeps=0 boxes=0") return ::testing::AssertionFailure() << "report: '" << report << "'";
+    if (report != "closed beeps=0 boxes=0")
+      return ::testing::AssertionFailure() << "report: '" << report << "'";
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
       return ::testing::AssertionFailure() << "wait status " << status;
     return ::testing::AssertionSuccess();
@@ -206,7 +208,8 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
   ASSERT_GE(inotify_add_watch(watch, folder.path().c_str(), IN_CREATE | IN_MODIFY), 0);
 
   // Half the kills come at a random moment of the save loop, half a random
-  // few microseconds after a save began to write, inside the write. Seeded, so that a failure can be run again.
+  // few microseconds after a save began to write, inside the write. Seeded, so that a failure can
+  // be run again.
   std::mt19937 random(20240611);
   constexpr int kKills = 100;
   int killsLeavingATemporary = 0;
@@ -221,10 +224,12 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
     closer.Send("loop 2.25 3.5\n");
     ASSERT_EQ(closer.ReadLine(), "looping");
     if (kill % 2 == 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
     } else {
       ASSERT_TRUE(WaitForWriteToBegin(watch));
-      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 2500)(random)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution(0, 2500)(random)));
     }
     closer.Kill();
     closer.Wait();
@@ -252,7 +257,8 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
   Closer closer(path);
   ASSERT_TRUE(closer.ReadLine().starts_with("created "));
   EXPECT_TRUE(closer.CloseWith("rate 4.75\n"));
-  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{".QUILLO.INI.saving-fresh1", kProfileName}));
+  EXPECT_EQ(Names(folder.path()),
+            (std::vector<std::string>{".QUILLO.INI.saving-fresh1", kProfileName}));
   EXPECT_EQ(ReadFile(path), Profile("447", "4.75"));
 }
 
@@ -262,11 +268,18 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
 std::vector<std::string> ReadOnlyPrefix(const fs::path& folder) {
   if (geteuid() != 0) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
     return {};
   }
-  return {"unshare", "--mount", "--propagation", "private", "sh", "-c",
-          "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"", "sh",
+  return {"unshare",
+          "--mount",
+          "--propagation",
+          "private",
+          "sh",
+          "-c",
+          "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"",
+          "sh",
           folder.string()};
 }
 
@@ -275,7 +288,8 @@ TEST(ProfileFaultTest, ReadOnlyFolderKeepsTheProfileAndReportsNothing) {
     SCOPED_TRACE(hasProfile ? "profile there" : "no profile yet");
     TempFolder folder;
     const std::string path = folder / kProfileName;
-    const std::string before = "; mine\n[Position]\nLeft=300\n[SalesTax]\nRate=6.5\n[Other]\nKeep=me\n";
+    const std::string before =
+        "; mine\n[Position]\nLeft=300\n[SalesTax]\nRate=6.5\n[Other]\nKeep=me\n";
     if (hasProfile) WriteFile(path, before);
     const std::vector<std::string> names = Names(folder.path());
 
@@ -338,7 +352,8 @@ TEST(ProfileFaultTest, GarbageProfileGivesDefaultsAndKeepsItsBytes) {
   ASSERT_GT(after.size(), garbage.size());
   EXPECT_TRUE(after.compare(0, garbage.size(), garbage) == 0);
   const std::string added = after.substr(garbage.size());
-  EXPECT_LE(added.size(), std::string("\r\n\r\n[Position]\r\nLeft=447\r\n\r\n[SalesTax]\r\nRate=6.5\r\n").size())
+  EXPECT_LE(added.size(),
+            std::string("\r\n\r\n[Position]\r\nLeft=447\r\n\r\n[SalesTax]\r\nRate=6.5\r\n").size())
       << added;
   ExpectKeys(added, "447", "6.5");
 }
@@ -389,7 +404,8 @@ Snapshot Snap(const fs::path& folder) {
 constexpr uid_t kOtherUser = 65534;
 
 constexpr fs::perms kMine = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 // The profile as a symbolic link into a dotfiles folder, and profiles the
 // user may not write: written through the link, in the target's folder, so
@@ -452,7 +468,8 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
       {"link to another user's file",
        [](const fs::path& config, const fs::path& dotfiles) {
          WriteFile(dotfiles / "passwd", kOld);
-         fs::permissions(dotfiles / "passwd", kMine | fs::perms::others_read | fs::perms::others_write);
+         fs::permissions(dotfiles / "passwd",
+                         kMine | fs::perms::others_read | fs::perms::others_write);
          lchown((dotfiles / "passwd").c_str(), kOtherUser, kOtherUser);
          fs::create_symlink(dotfiles / "passwd", config / kProfileName);
          return std::string();
@@ -538,7 +555,8 @@ TEST(ProfileFaultTest, ProfileIsWrittenOnlyUpToTheSizeThatIsReadBack) {
     WriteFile(path, before);
     // "1.00" becomes the rate, "6.5" and spaces (which reading trims): the
     // file grows by the spaces less one.
-    const std::string rate = "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - before.size(), ' ');
+    const std::string rate =
+        "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - before.size(), ' ');
 
     Closer closer(path);
     ASSERT_TRUE(closer.ReadLine().starts_with("created "));

@@ -53,7 +53,8 @@ QStringList ClippedTexts(const QWidget& window) {
     if (label->text().isEmpty() || !label->isVisibleTo(&window)) continue;
     if (!label->toolTip().isEmpty()) clipped << QString("%1 shortened").arg(label->objectName());
     for (const QLabel* other : labels) {
-      if (other->parentWidget() == label->parentWidget() && other->geometry().intersects(label->geometry())) {
+      if (other->parentWidget() == label->parentWidget() &&
+          other->geometry().intersects(label->geometry())) {
         clipped << QString("%1 over %2").arg(label->objectName(), other->objectName());
       }
     }
@@ -101,10 +102,12 @@ QStringList ClippedTexts(const QWidget& window) {
     report(grid, "cell", grid->fontMetrics().height(), cell.height());
   }
   // Every month's name in the month panel, not only the one shown.
-  if (const auto* panel = window.findChild<QLabel*>("Panel1"); panel && window.findChild<TCalendar*>()) {
+  if (const auto* panel = window.findChild<QLabel*>("Panel1");
+      panel && window.findChild<TCalendar*>()) {
     for (const std::string& name : Settings().LongMonthNames) {
       const QString text = QString::fromStdString(name);
-      report(panel, text, panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width());
+      report(panel, text, panel->fontMetrics().horizontalAdvance(text),
+             panel->contentsRect().width());
     }
   }
   return clipped;
@@ -298,8 +301,9 @@ class AccessibilityTest : public QObject {
       // window was designed for; an error over two lines.
       const bool tenDigits = window == "total no amount of ten digits";
       total->findChild<QLineEdit*>("Edit2")->setText(tenDigits ? "8.25" : "8.88");
-      total->findChild<QLineEdit*>("Edit1")->setText(
-          tenDigits ? "9999999999.97" : window == "total error" ? "9,678.92" : "9678.92");
+      total->findChild<QLineEdit*>("Edit1")->setText(tenDigits                 ? "9999999999.97"
+                                                     : window == "total error" ? "9,678.92"
+                                                                               : "9678.92");
       QVERIFY(!total->findChild<QLabel*>("Label6")->text().isEmpty());
       QVERIFY2(ClippedTexts(*total).isEmpty(), qPrintable(ClippedTexts(*total).join("; ")));
     } else {

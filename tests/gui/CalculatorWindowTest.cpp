@@ -186,12 +186,23 @@ class CalculatorWindowTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("message");
-    QTest::newRow("rate emptied") << "Edit2" << "8" << "Backspace" << "'' is not a valid floating point value.";
-    QTest::newRow("letter typed into rate") << "Edit2" << "8.2" << "x"
+    QTest::newRow("rate emptied") << "Edit2"
+                                  << "8"
+                                  << "Backspace"
+                                  << "'' is not a valid floating point value.";
+    QTest::newRow("letter typed into rate") << "Edit2"
+                                            << "8.2"
+                                            << "x"
                                             << "'8.2x' is not a valid floating point value.";
-    QTest::newRow("thousands separator in amount") << "Edit1" << "1,000" << "Tab"
-                                                   << "'1,000' is not a valid floating point value.";
-    QTest::newRow("amount too large") << "Edit1" << "1e39" << "Tab" << "Floating point overflow.";
+    QTest::newRow("thousands separator in amount")
+        << "Edit1"
+        << "1,000"
+        << "Tab"
+        << "'1,000' is not a valid floating point value.";
+    QTest::newRow("amount too large") << "Edit1"
+                                      << "1e39"
+                                      << "Tab"
+                                      << "Floating point overflow.";
   }
   void badInputShowsTheErrorAndKeepsTheResults() {
     QFETCH(QString, box);
@@ -300,7 +311,9 @@ class CalculatorWindowTest : public QObject {
     const ShownBox& shown = answerer_->boxes.first();
     // The spaces fill no line of their own.
     QVERIFY(shown.text.startsWith("'1\n"));
-    QVERIFY(QString(shown.text).replace('\n', ' ').endsWith(" x' is not a valid floating point value."));
+    QVERIFY(QString(shown.text)
+                .replace('\n', ' ')
+                .endsWith(" x' is not a valid floating point value."));
     QVERIFY(!shown.text.contains("\n\n"));
     QVERIFY(shown.screen.contains(shown.geometry));
     QCOMPARE(Text("Edit3"), QString("$0.00"));
@@ -329,29 +342,39 @@ class CalculatorWindowTest : public QObject {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("error");
-    QTest::newRow("6.5 comes back") << QByteArray("[SalesTax]\nRate=6.5\n") << "6.5" << "$0.00" << "";
-    QTest::newRow("0.00 keeps the initial texts")
-        << QByteArray("[SalesTax]\nRate=0.00\n") << "0.00" << "0.00" << "";
-    QTest::newRow("no file") << QByteArray() << "0.00" << "0.00" << "";
+    QTest::newRow("6.5 comes back") << QByteArray("[SalesTax]\nRate=6.5\n") << "6.5"
+                                    << "$0.00"
+                                    << "";
+    QTest::newRow("0.00 keeps the initial texts") << QByteArray("[SalesTax]\nRate=0.00\n") << "0.00"
+                                                  << "0.00"
+                                                  << "";
+    QTest::newRow("no file") << QByteArray() << "0.00"
+                             << "0.00"
+                             << "";
     QTest::newRow("garbage") << QByteArray(kGarbage, sizeof kGarbage - 1) << "0.00"
-                             << "0.00" << "";
-    QTest::newRow("rate no number") << QByteArray("[SalesTax]\nRate=abc\n") << "abc" << "0.00"
+                             << "0.00"
+                             << "";
+    QTest::newRow("rate no number") << QByteArray("[SalesTax]\nRate=abc\n") << "abc"
+                                    << "0.00"
                                     << "'abc' is not a valid floating point value.";
-    QTest::newRow("rate not UTF-8") << QByteArray("[SalesTax]\nRate=6\xff\n") << QString("6\uFFFD")
-                                    << "0.00" << QString("'6\uFFFD' is not a valid floating point value.");
+    QTest::newRow("rate not UTF-8")
+        << QByteArray("[SalesTax]\nRate=6\xff\n") << QString("6\uFFFD") << "0.00"
+        << QString("'6\uFFFD' is not a valid floating point value.");
     // Each byte of a malformed sequence becomes U+FFFD, which is no digit:
     // no sequence can read as the digit it encodes too long, or at all.
-    QTest::newRow("rate an overlong 5") << QByteArray("[SalesTax]\nRate=\xC0\xB5\n") << QString("\uFFFD\uFFFD")
-                                        << "0.00" << QString("'\uFFFD\uFFFD' is not a valid floating point value.");
+    QTest::newRow("rate an overlong 5")
+        << QByteArray("[SalesTax]\nRate=\xC0\xB5\n") << QString("\uFFFD\uFFFD") << "0.00"
+        << QString("'\uFFFD\uFFFD' is not a valid floating point value.");
     QTest::newRow("rate an encoded surrogate")
-        << QByteArray("[SalesTax]\nRate=1\xED\xA0\x80\n") << QString("1\uFFFD\uFFFD\uFFFD") << "0.00"
-        << QString("'1\uFFFD\uFFFD\uFFFD' is not a valid floating point value.");
-    QTest::newRow("rate cut inside a character") << QByteArray("[SalesTax]\nRate=6\xE2\x82\n")
-                                                 << QString("6\uFFFD\uFFFD") << "0.00"
-                                                 << QString("'6\uFFFD\uFFFD' is not a valid floating point value.");
-    QTest::newRow("rate in Arabic-Indic digits") << QByteArray("[SalesTax]\nRate=\xD9\xA6\xD9\xAB\xD9\xA5\n")
-                                                 << QString("\u0666\u066B\u0665") << "0.00"
-                                                 << QString("'\u0666\u066B\u0665' is not a valid floating point value.");
+        << QByteArray("[SalesTax]\nRate=1\xED\xA0\x80\n") << QString("1\uFFFD\uFFFD\uFFFD")
+        << "0.00" << QString("'1\uFFFD\uFFFD\uFFFD' is not a valid floating point value.");
+    QTest::newRow("rate cut inside a character")
+        << QByteArray("[SalesTax]\nRate=6\xE2\x82\n") << QString("6\uFFFD\uFFFD") << "0.00"
+        << QString("'6\uFFFD\uFFFD' is not a valid floating point value.");
+    QTest::newRow("rate in Arabic-Indic digits")
+        << QByteArray("[SalesTax]\nRate=\xD9\xA6\xD9\xAB\xD9\xA5\n")
+        << QString("\u0666\u066B\u0665") << "0.00"
+        << QString("'\u0666\u066B\u0665' is not a valid floating point value.");
   }
   void storedRateAtStart() {
     QFETCH(QByteArray, profile);
@@ -445,7 +468,10 @@ class CalculatorWindowTest : public QObject {
   }
 
   void profileRoundTripKeepsEverythingElse() {
-    WriteProfile("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n[SalesTax]\r\nRate=6.5\r\nExtra=1\r\n");
+    WriteProfile(
+        "; my "
+        "notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n[SalesTax]\r\nRate=6.5\r\nExtra="
+        "1\r\n");
     MakeCalculator();
     QCOMPARE(form_->x(), 300);
     QCOMPARE(Text("Edit2"), QString("6.5"));
@@ -455,8 +481,9 @@ class CalculatorWindowTest : public QObject {
     Box("Edit2")->setText("7.25");
     form_->close();
 
-    QCOMPARE(ReadProfile(), QByteArray("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n"
-                                       "[SalesTax]\r\nRate=7.25\r\nExtra=1\r\n[Instance2]\r\nKey=2\r\n"));
+    QCOMPARE(ReadProfile(),
+             QByteArray("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n"
+                        "[SalesTax]\r\nRate=7.25\r\nExtra=1\r\n[Instance2]\r\nKey=2\r\n"));
   }
 
   void profileIsCreatedWithItsFolder() {
@@ -492,11 +519,13 @@ class CalculatorWindowTest : public QObject {
   void fontsAreArialBoldInPixels() {
     QVERIFY(ShowCalculator());
     const std::pair<const char*, int> sizes[] = {
-        {"TForm1", 13}, {"Label1", 12}, {"Label2", 12}, {"Label3", 12}, {"Label4", 12}, {"Label5", 16},
-        {"URLabel", 12}, {"Edit1", 12},  {"Edit2", 12},  {"Edit3", 12},  {"Edit4", 12},
+        {"TForm1", 13}, {"Label1", 12}, {"Label2", 12},  {"Label3", 12},
+        {"Label4", 12}, {"Label5", 16}, {"URLabel", 12}, {"Edit1", 12},
+        {"Edit2", 12},  {"Edit3", 12},  {"Edit4", 12},
     };
     for (const auto& [name, pixels] : sizes) {
-      const QWidget* control = name == QStringLiteral("TForm1") ? form_.get() : form_->findChild<QWidget*>(name);
+      const QWidget* control =
+          name == QStringLiteral("TForm1") ? form_.get() : form_->findChild<QWidget*>(name);
       QCOMPARE(control->font().family(), QString("Arial"));
       QVERIFY2(control->font().bold(), name);
       QCOMPARE(control->font().pixelSize(), pixels);
@@ -518,7 +547,8 @@ class CalculatorWindowTest : public QObject {
 
   void menuOpensAtThePointerOverEveryPart_data() {
     QTest::addColumn<QString>("part");
-    for (const char* part : {"Label1", "Label5", "URLabel", "Bevel1", "Edit1", "Edit2", "Edit3", "Edit4", ""}) {
+    for (const char* part :
+         {"Label1", "Label5", "URLabel", "Bevel1", "Edit1", "Edit2", "Edit3", "Edit4", ""}) {
       QTest::newRow(*part ? part : "window background") << part;
     }
   }
@@ -595,7 +625,8 @@ class CalculatorWindowTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
-    QTest::newRow("Ctrl+Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+F10")
+        << int(Qt::Key_F10) << int(Qt::ShiftModifier | Qt::ControlModifier);
     QTest::newRow("Shift+F9") << int(Qt::Key_F9) << int(Qt::ShiftModifier);
   }
   void otherKeysOpenNoMenu() {

@@ -22,7 +22,8 @@ constexpr char kMessageWithNul[] = "'1\0x' is not a valid floating point value";
 class ThrowingKeyFilter : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) throw quillo::EConvertError("'x' is not a valid floating point value");
+    if (event->type() == QEvent::KeyPress)
+      throw quillo::EConvertError("'x' is not a valid floating point value");
     return false;
   }
 };
@@ -88,7 +89,8 @@ class NoticesTest : public QObject {
     const QStringList lines = box.text.split('\n');
     QVERIFY(lines.size() > 1);
     const QFontMetrics metrics(QApplication::font());
-    for (const QString& line : lines) QVERIFY(metrics.horizontalAdvance(line) <= box.screen.width() / 2);
+    for (const QString& line : lines)
+      QVERIFY(metrics.horizontalAdvance(line) <= box.screen.width() / 2);
     QCOMPARE(WithoutSpaces(box.text), WithoutSpaces(message + '.'));
     QVERIFY(box.screen.contains(box.geometry));
   }
@@ -98,7 +100,8 @@ class NoticesTest : public QObject {
   // line of its own stays.
   void noWhiteSpaceShowsAtABreakButAnIndentStays() {
     ModalAnswerer answerer(Beeps());
-    quillo::ShowErrorBox("Quillo", "'" + QString("123\u00A0").repeated(400) + "' is not a valid floating point value");
+    quillo::ShowErrorBox("Quillo", "'" + QString("123\u00A0").repeated(400) +
+                                       "' is not a valid floating point value");
     quillo::ShowNotice("First line.\n  An indented line.");
     QCOMPARE(answerer.boxes.size(), 2);
     const QStringList lines = answerer.boxes[0].text.split('\n');
@@ -115,8 +118,11 @@ class NoticesTest : public QObject {
     QTest::addColumn<QString>("quoted");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
-    QTest::newRow("digits") << "12" + QString(150'000, '3') + "45" << "'123" << "345'";
-    QTest::newRow("wide characters") << QString(100'000, QChar(0x4E00)) << "'\u4E00" << "\u4E00'";
+    QTest::newRow("digits") << "12" + QString(150'000, '3') + "45"
+                            << "'123"
+                            << "345'";
+    QTest::newRow("wide characters") << QString(100'000, QChar(0x4E00)) << "'\u4E00"
+                                     << "\u4E00'";
     const QString boldOne = QString::fromUcs4(U"\U0001D7CF");  // a surrogate pair
     QTest::newRow("pairs outside the BMP stay whole")
         << boldOne.repeated(50'000) << "'" + boldOne << boldOne + "'";
@@ -130,7 +136,8 @@ class NoticesTest : public QObject {
     QCOMPARE(answerer.boxes.size(), 1);
     const ShownBox& box = answerer.boxes.first();
     QVERIFY(box.text.startsWith(start));
-    QVERIFY(WithoutSpaces(box.text).endsWith(WithoutSpaces(end + " is not a valid floating point value.")));
+    QVERIFY(WithoutSpaces(box.text).endsWith(
+        WithoutSpaces(end + " is not a valid floating point value.")));
     QVERIFY(box.text.contains("\n\u2026\n"));
     QVERIFY(box.screen.contains(box.geometry));
   }
@@ -139,7 +146,8 @@ class NoticesTest : public QObject {
   // around it is shown whole.
   void errorBoxShortensACharacterOfManyMarks() {
     ModalAnswerer answerer(Beeps());
-    quillo::ShowErrorBox("Quillo", "'1" + QString(100'000, QChar(0x0301)) + "' is not a valid floating point value");
+    quillo::ShowErrorBox(
+        "Quillo", "'1" + QString(100'000, QChar(0x0301)) + "' is not a valid floating point value");
     QCOMPARE(answerer.boxes.size(), 1);
     const QString text = answerer.boxes.first().text;
     QVERIFY(text.startsWith("'1\u0301"));
@@ -253,7 +261,8 @@ class NoticesTest : public QObject {
   void reportErrorsWorksOutsideTheEventLoop() {
     ModalAnswerer answerer(Beeps());
     bool after = false;
-    QuilloApplication::ReportErrors([] { throw quillo::EDateError("Invalid argument to date encode"); });
+    QuilloApplication::ReportErrors(
+        [] { throw quillo::EDateError("Invalid argument to date encode"); });
     QuilloApplication::ReportErrors([&] { after = true; });
     QVERIFY(after);
     QCOMPARE(answerer.boxes.size(), 1);

@@ -8,9 +8,9 @@
 #include "Aboutbx.h"
 #include "Calform.h"
 #include "ErrorBox.h"
+#include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "ModalAnswerer.h"
-#include "KeepOnScreen.h"
 #include "Unit1.h"
 
 class SmallScreenTest : public QObject {
@@ -32,14 +32,16 @@ class SmallScreenTest : public QObject {
     QFETCH(QRect, frame);
     QFETCH(QPoint, kept);
     QCOMPARE(quillo::KeptWithin(frame, QRect(0, 0, 320, 200)), kept);
-    QCOMPARE(quillo::KeptWithin(frame.translated(1000, 50), QRect(1000, 50, 320, 200)), kept + QPoint(1000, 50));
+    QCOMPARE(quillo::KeptWithin(frame.translated(1000, 50), QRect(1000, 50, 320, 200)),
+             kept + QPoint(1000, 50));
   }
 
   // Each window opens on the screen, at its designed size: wholly where it
   // fits, from the screen's top-left where it is larger.
   void windowsOpenOnTheScreen() {
     QTemporaryDir folder;
-    TForm1 calculator({quillo::RegionalSettings(), folder.filePath("QUILLO.INI"), folder.path() + "/", {}});
+    TForm1 calculator(
+        {quillo::RegionalSettings(), folder.filePath("QUILLO.INI"), folder.path() + "/", {}});
     auto* about = new TAboutBox(&calculator);
     auto* calendar = new TCalendarForm(quillo::RegionalSettings(), &calculator);
     const QSize calculatorSize = calculator.size();
@@ -81,20 +83,26 @@ class SmallScreenTest : public QObject {
     const QRect frame = window.frameGeometry();
     QCOMPARE(window.size(), designed);
     if (frame.width() <= area.width()) {
-      QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(), qPrintable(Describe(frame, area)));
+      QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(),
+               qPrintable(Describe(frame, area)));
     } else {
       QCOMPARE(frame.left(), area.left());
     }
     if (frame.height() <= area.height()) {
-      QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(Describe(frame, area)));
+      QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(),
+               qPrintable(Describe(frame, area)));
     } else {
       QCOMPARE(frame.top(), area.top());
     }
   }
   static QString Describe(const QRect& frame, const QRect& area) {
     return QString("frame %1,%2 %3x%4 on %5x%6")
-        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-        .arg(area.width()).arg(area.height());
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
   }
 };
 

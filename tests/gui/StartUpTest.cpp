@@ -41,12 +41,14 @@ class StartUpWatcher : public QObject {
   std::function<void(TForm1*)> onCalculatorShown;  // runs once the event loop runs
 
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (event->type() == QEvent::Paint && qobject_cast<TSplashForm*>(receiver)) splashPainted = true;
+    if (event->type() == QEvent::Paint && qobject_cast<TSplashForm*>(receiver))
+      splashPainted = true;
     if (qobject_cast<TForm1*>(receiver) && !creationOrder.contains("TForm1")) {
       creationOrder << "TForm1";
       const TSplashForm* splash = FindTopLevel<TSplashForm>();
       splashUpWhenCalculatorCreated = splash && splash->isVisible() && splashPainted;
-      splashCentred = splash && splash->frameGeometry().center() == splash->screen()->geometry().center();
+      splashCentred =
+          splash && splash->frameGeometry().center() == splash->screen()->geometry().center();
     }
     if (event->type() == QEvent::Show && qobject_cast<TForm1*>(receiver)) {
       splashGoneWhenCalculatorShown = FindTopLevel<TSplashForm>() == nullptr;
@@ -74,9 +76,12 @@ class StartUpTest : public QObject {
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QByteArray>("platform");
-    QTest::newRow("X11 session") << QByteArray("x11") << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("Wayland session") << QByteArray("wayland") << QByteArray() << QByteArray() << QByteArray("xcb");
-    QTest::newRow("Wayland display") << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("X11 session") << QByteArray("x11") << QByteArray() << QByteArray()
+                                 << QByteArray();
+    QTest::newRow("Wayland session")
+        << QByteArray("wayland") << QByteArray() << QByteArray() << QByteArray("xcb");
+    QTest::newRow("Wayland display")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray("xcb");
     QTest::newRow("user's choice kept") << QByteArray("wayland") << QByteArray("wayland-0")
                                         << QByteArray("wayland") << QByteArray("wayland");
   }

@@ -90,8 +90,8 @@ class TotalFormTest : public QObject {
     TypeInto("Edit2", "8.25");
     TypeInto("Edit1", "-133641974092.50");
     const QFont designed = Box("Edit1")->font();
-    for (const auto& [name, text] : {std::pair{"Edit3", "-123456789000.06"},
-                                     std::pair{"Edit4", "($10,185,185,092.50)"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Edit3", "-123456789000.06"}, std::pair{"Edit4", "($10,185,185,092.50)"}}) {
       auto* box = qobject_cast<TResultBox*>(Box(name));
       QVERIFY(box != nullptr);
       QCOMPARE(box->text(), QString(text));
@@ -116,7 +116,8 @@ class TotalFormTest : public QObject {
     } boxes[] = {{"Edit1", "Edit1"}, {"Edit2", "Edit2"}, {"Edit3", "Edit4"}, {"Edit4", "Edit3"}};
     for (const auto& [box, twin] : boxes) {
       QCOMPARE(Box(box)->size(), Calculator(twin)->size());
-      QCOMPARE(Box(box)->palette().color(QPalette::Base), Calculator(twin)->palette().color(QPalette::Base));
+      QCOMPARE(Box(box)->palette().color(QPalette::Base),
+               Calculator(twin)->palette().color(QPalette::Base));
       QCOMPARE(Box(box)->font(), Calculator(twin)->font());
       QCOMPARE(Box(box)->isReadOnly(), Calculator(twin)->isReadOnly());
     }
@@ -197,7 +198,9 @@ class TotalFormTest : public QObject {
     QVERIFY(Open());
     TypeInto("Edit1", "108.26");
     // Each neighbour on a line of its own.
-    QCOMPARE(Line(), QString("No amount gives $108.26.\u2028100.00 gives $108.25\u2028100.01 gives $108.27"));
+    QCOMPARE(
+        Line(),
+        QString("No amount gives $108.26.\u2028100.00 gives $108.25\u2028100.01 gives $108.27"));
     QTest::keyClick(Box("Edit1"), Qt::Key_U, Qt::AltModifier);
     QTest::qWait(200);  // a button's shortcut clicks it after 100 ms
     QVERIFY(Window()->isVisible());
@@ -266,7 +269,8 @@ class TotalFormTest : public QObject {
   [[nodiscard]] bool Open() {
     Action("AmountfromTotal1")->trigger();
     // A transient window counts as active with its parent: wait for the focus.
-    return Window() != nullptr && QTest::qWaitFor([this] { return QApplication::focusWidget() == Box("Edit1"); });
+    return Window() != nullptr &&
+           QTest::qWaitFor([this] { return QApplication::focusWidget() == Box("Edit1"); });
   }
 
   void TypeInto(const char* box, const QString& text) {

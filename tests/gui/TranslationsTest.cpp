@@ -62,16 +62,27 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("march");
     // As QLocale gives them for LANG=de_DE.UTF-8, es_MX.UTF-8, and so on.
-    QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de_DE" << "Betrag" << "März";
+    QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de_DE"
+                            << "Betrag"
+                            << "März";
     QTest::newRow("region without a file of its own")
-        << QStringList{"es-MX", "es-Latn-MX"} << "es_MX" << "Importe" << "marzo";
+        << QStringList{"es-MX", "es-Latn-MX"} << "es_MX"
+        << "Importe"
+        << "marzo";
     QTest::newRow("unknown language skipped")
-        << QStringList{"xx", "C", "fr", "fr-Latn-FR", "fr-FR"} << "fr_FR" << "Montant" << "mars";
+        << QStringList{"xx", "C", "fr", "fr-Latn-FR", "fr-FR"} << "fr_FR"
+        << "Montant"
+        << "mars";
     QTest::newRow("English before German")
-        << QStringList{"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"} << "" << "Amount"
+        << QStringList{"en", "en-Latn-US", "en-US", "de", "de-Latn-DE", "de-DE"} << ""
+        << "Amount"
         << "March";
-    QTest::newRow("no translation") << QStringList{"ja-JP", "ja"} << "" << "Amount" << "March";
-    QTest::newRow("C locale") << QStringList{} << "" << "Amount" << "March";
+    QTest::newRow("no translation") << QStringList{"ja-JP", "ja"} << ""
+                                    << "Amount"
+                                    << "March";
+    QTest::newRow("C locale") << QStringList{} << ""
+                              << "Amount"
+                              << "March";
   }
   void choosesTheFirstLanguageItHas() {
     QFETCH(QStringList, languages);
@@ -90,12 +101,24 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("lcAll");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("first");
-    QTest::newRow("LANG=C") << "" << "C" << "";
-    QTest::newRow("LANG=C.UTF-8") << "" << "C.UTF-8" << "";
-    QTest::newRow("LANG=POSIX") << "" << "POSIX" << "";
-    QTest::newRow("LC_ALL=C over LANG") << "C" << "de_DE.UTF-8" << "";
-    QTest::newRow("nothing set") << "" << "" << "";
-    QTest::newRow("German locale, LANGUAGE first") << "" << "de_DE.UTF-8" << "fr";
+    QTest::newRow("LANG=C") << ""
+                            << "C"
+                            << "";
+    QTest::newRow("LANG=C.UTF-8") << ""
+                                  << "C.UTF-8"
+                                  << "";
+    QTest::newRow("LANG=POSIX") << ""
+                                << "POSIX"
+                                << "";
+    QTest::newRow("LC_ALL=C over LANG") << "C"
+                                        << "de_DE.UTF-8"
+                                        << "";
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("German locale, LANGUAGE first") << ""
+                                                   << "de_DE.UTF-8"
+                                                   << "fr";
   }
   void cLocaleIgnoresLanguage() {
     QFETCH(QString, lcAll);
@@ -117,23 +140,30 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("aboutCaption");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("okButton");
-    QTest::newRow("German") << "de"
-        << QStringList{"Betrag", "Satz", "Steuer", "Gesamt"}
-        << QStringList{"Immer im Vordergrund", "Kalender", "Über Quillo", "Readme.txt anzeigen",
-                       "Netto aus Brutto…"}
-        << "Quillo:  Kalender" << "September" << "Info" << "„x“ ist keine gültige Zahl." << "OK";
-    QTest::newRow("Spanish") << "es"
-        << QStringList{"Importe", "Tasa", "IVA", "Total"}
-        << QStringList{"Siempre visible", "Calendario", "Acerca de Quillo", "Ver Readme.txt",
-                       "Importe sin IVA…"}
-        << "Quillo:  Calendario" << "septiembre" << "Acerca de" << "«x» no es un número válido."
-        << "Aceptar";
-    QTest::newRow("English") << "en"
-        << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
-        << QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
-                       "Amount from Total…"}
-        << "Quillo:  Calendar" << "September" << "About" << "'x' is not a valid floating point value."
-        << "OK";
+    QTest::newRow("German") << "de" << QStringList{"Betrag", "Satz", "Steuer", "Gesamt"}
+                            << QStringList{"Immer im Vordergrund", "Kalender", "Über Quillo",
+                                           "Readme.txt anzeigen", "Netto aus Brutto…"}
+                            << "Quillo:  Kalender"
+                            << "September"
+                            << "Info"
+                            << "„x“ ist keine gültige Zahl."
+                            << "OK";
+    QTest::newRow("Spanish") << "es" << QStringList{"Importe", "Tasa", "IVA", "Total"}
+                             << QStringList{"Siempre visible", "Calendario", "Acerca de Quillo",
+                                            "Ver Readme.txt", "Importe sin IVA…"}
+                             << "Quillo:  Calendario"
+                             << "septiembre"
+                             << "Acerca de"
+                             << "«x» no es un número válido."
+                             << "Aceptar";
+    QTest::newRow("English") << "en" << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
+                             << QStringList{"Stay-on-Top", "Calendar", "About Quillo",
+                                            "View Readme.txt", "Amount from Total…"}
+                             << "Quillo:  Calendar"
+                             << "September"
+                             << "About"
+                             << "'x' is not a valid floating point value."
+                             << "OK";
   }
   void windowsMenuAndErrorsInTheLanguage() {
     QFETCH(QString, language);

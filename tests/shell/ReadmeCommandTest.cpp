@@ -1,6 +1,3 @@
-#include "LaunchProgram.h"
-#include "ReadmeCommand.h"
-
 #include <sys/stat.h>
 
 #include <QDir>
@@ -8,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "LaunchProgram.h"
+#include "ReadmeCommand.h"
 
 using namespace quillo;
 
@@ -24,7 +24,8 @@ struct Launch {
 struct RecordingLauncher {
   QList<Launch> launches;
   ProgramLauncher launcher() {
-    return [this](const QString& file, const QStringList& parameters, const QString& folder, ShowMode mode) {
+    return [this](const QString& file, const QStringList& parameters, const QString& folder,
+                  ShowMode mode) {
       launches.append({file, parameters, folder, mode});
       return kLaunchFailedMax + 1;
     };
@@ -39,7 +40,8 @@ bool WriteFile(const QString& path, const QByteArray& contents) {
 // QUILLO_EDITOR set for one test and restored afterwards.
 class EditorVariable {
  public:
-  explicit EditorVariable(const QByteArray& value) : had_(qEnvironmentVariableIsSet(kName)), old_(qgetenv(kName)) {
+  explicit EditorVariable(const QByteArray& value)
+      : had_(qEnvironmentVariableIsSet(kName)), old_(qgetenv(kName)) {
     value.isNull() ? qunsetenv(kName) : qputenv(kName, value);
   }
   ~EditorVariable() { had_ ? qputenv(kName, old_) : qunsetenv(kName); }
@@ -84,8 +86,10 @@ class ReadmeCommandTest : public QObject {
     if (kind == "file") QVERIFY(WriteFile(readme, "read me\n"));
     if (kind == "lower case") QVERIFY(WriteFile(dir.filePath("readme.txt"), "read me\n"));
     if (kind == "folder") QVERIFY(QDir().mkdir(readme));
-    if (kind == "link to file") QVERIFY(WriteFile(elsewhere, "x") && QFile::link(elsewhere, readme));
-    if (kind == "link to folder") QVERIFY(QDir().mkdir(elsewhere) && QFile::link(elsewhere, readme));
+    if (kind == "link to file")
+      QVERIFY(WriteFile(elsewhere, "x") && QFile::link(elsewhere, readme));
+    if (kind == "link to folder")
+      QVERIFY(QDir().mkdir(elsewhere) && QFile::link(elsewhere, readme));
     if (kind == "dangling link") QVERIFY(QFile::link(elsewhere, readme));
     if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(readme).constData(), 0600), 0);
 
@@ -112,8 +116,8 @@ class ReadmeCommandTest : public QObject {
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());
     RecordingLauncher recorder;
-    const bool opened =
-        OpenReadme("./", recorder.launcher()).isEmpty() || OpenReadme("", recorder.launcher()).isEmpty();
+    const bool opened = OpenReadme("./", recorder.launcher()).isEmpty() ||
+                        OpenReadme("", recorder.launcher()).isEmpty();
     QDir::setCurrent(old);
     QVERIFY(!opened);
     QVERIFY(recorder.launches.isEmpty());
@@ -125,7 +129,8 @@ class ReadmeCommandTest : public QObject {
     QTest::newRow("unset") << QByteArray() << "xdg-open";
     QTest::newRow("empty") << QByteArray("") << "xdg-open";
     QTest::newRow("program name") << QByteArray("mousepad") << "mousepad";
-    QTest::newRow("path with spaces") << QByteArray("/opt/my tools/edit --wait") << "/opt/my tools/edit --wait";
+    QTest::newRow("path with spaces")
+        << QByteArray("/opt/my tools/edit --wait") << "/opt/my tools/edit --wait";
   }
   void editorIsQuilloEditorTakenWhole() {
     QFETCH(QByteArray, variable);
@@ -143,11 +148,13 @@ class ReadmeCommandTest : public QObject {
     const QString editorFolder = root.filePath("my editor");
     const QString editor = editorFolder + "/recorder";
     QVERIFY(QDir().mkdir(editorFolder));
-    QVERIFY(WriteFile(editor, "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + QFile::encodeName(record) + ".part'\nmv '" +
-                                  QFile::encodeName(record) + ".part' '" + QFile::encodeName(record) + "'\n"));
+    QVERIFY(WriteFile(editor, "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + QFile::encodeName(record) +
+                                  ".part'\nmv '" + QFile::encodeName(record) + ".part' '" +
+                                  QFile::encodeName(record) + "'\n"));
     QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-    const QString hostile = root.filePath("a b 'q' \"dq\" $(touch pwned) ; touch pwned2 `touch pwned3`\nline2 |x>y");
+    const QString hostile =
+        root.filePath("a b 'q' \"dq\" $(touch pwned) ; touch pwned2 `touch pwned3`\nline2 |x>y");
     QVERIFY(QDir().mkpath(hostile));
     const QString readme = hostile + "/README.TXT";
     QVERIFY(WriteFile(readme, "read me\n"));
@@ -165,7 +172,8 @@ class ReadmeCommandTest : public QObject {
     QCOMPARE(file.readAll(), QFile::encodeName(readme) + '\0');
     // Any of the syntax run by a shell would have left a file behind.
     QStringList entries;
-    QDirIterator it(root.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(root.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) entries << it.next();
     entries.sort();
     QStringList expected{record, editorFolder, editor, hostile, readme};
@@ -178,7 +186,8 @@ class ReadmeCommandTest : public QObject {
   void editorThatDoesNotStartIsNamed_data() {
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QString>("named");
-    QTest::newRow("missing path") << QByteArray("/nonexistent/my editor") << "/nonexistent/my editor";
+    QTest::newRow("missing path") << QByteArray("/nonexistent/my editor")
+                                  << "/nonexistent/my editor";
     QTest::newRow("not in PATH") << QByteArray("quillo-no-such-editor") << "quillo-no-such-editor";
     QTest::newRow("a folder") << QByteArray("/") << "/";
   }
@@ -190,12 +199,14 @@ class ReadmeCommandTest : public QObject {
     const EditorVariable set{variable};
     QCOMPARE(OpenReadme(dir.path() + '/', LaunchProgram),
              "The program '" + named +
-                 "' that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to use.");
+                 "' that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to "
+                 "use.");
   }
 
   void launchReportsWhetherTheProgramStarted() {
     QVERIFY(LaunchProgram("true", {}, {}, ShowMode::Show) > kLaunchFailedMax);
-    QVERIFY(LaunchProgram("/nonexistent/quillo-no-such-program", {}, {}, ShowMode::Show) <= kLaunchFailedMax);
+    QVERIFY(LaunchProgram("/nonexistent/quillo-no-such-program", {}, {}, ShowMode::Show) <=
+            kLaunchFailedMax);
     QVERIFY(LaunchProgram("", {}, {}, ShowMode::Show) <= kLaunchFailedMax);
   }
 };
