@@ -28,4 +28,10 @@ struct DecimalDigits {
 // extended value, 2 ms for the smallest subnormal).
 DecimalDigits NearestDecimalDigits(long double magnitude);
 
+// The digit at a position counted from the first significant digit; the
+// positions before and after the digits hold zeros.
+inline char DigitAt(const DecimalDigits& decimal, int position) {
+  return position >= 0 && position < decimal.count ? decimal.digits[position] : '0';
+}
+
 }  // namespace quillo
