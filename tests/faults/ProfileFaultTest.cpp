@@ -48,13 +48,19 @@ std::vector<std::string> Temporaries(const fs::path& folder) {
   return names;
 }
 
-// A profile as a user's would grow: the program's two keys among sections
-// and comments of others. Some 900 KB, just below the size the program
-// reads, so that a save takes milliseconds, a window a kill can hit.
-std::string Profile(std::string_view left, std::string_view rate, int foreignSections = 9000) {
+// A profile as a user's would grow: the program's keys among sections and
+// comments of others. Some 900 KB, just below the size the program reads, so
+// that a save takes milliseconds, a window a kill can hit. A profile the
+// program has saved holds the top edge too (22, the designed one, in the
+// window that never shows).
+std::string Profile(std::string_view left, std::string_view rate, int foreignSections = 9000,
+                    std::string_view top = "") {
   std::string text;
   for (int i = 0; i < foreignSections; ++i) {
-    if (i == foreignSections * 4 / 9) text += "[Position]\nLeft=" + std::string(left) + "\n";
+    if (i == foreignSections * 4 / 9) {
+      text += "[Position]\nLeft=" + std::string(left) + "\n";
+      if (!top.empty()) text += "Top=" + std::string(top) + "\n";
+    }
     if (i == foreignSections * 6 / 9) text += "[SalesTax]\r\nRate=" + std::string(rate) + "\r\n";
     const std::string n = std::to_string(i);
     text += "[Foreign " + n + "]\n; kept by hand " + n + "\nKey" + n + "=value " + n +
@@ -200,7 +206,8 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
   TempFolder folder;
   const std::string path = folder / kProfileName;
   const std::string before = Profile("447", "1.00");
-  const std::string saved[] = {Profile("447", "2.25"), Profile("447", "3.5")};
+  const std::string saved[] = {Profile("447", "2.25", 9000, "22"),
+                               Profile("447", "3.5", 9000, "22")};
   WriteFile(path, before);
 
   const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
@@ -259,7 +266,7 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
   EXPECT_TRUE(closer.CloseWith("rate 4.75\n"));
   EXPECT_EQ(Names(folder.path()),
             (std::vector<std::string>{".QUILLO.INI.saving-fresh1", kProfileName}));
-  EXPECT_EQ(ReadFile(path), Profile("447", "4.75"));
+  EXPECT_EQ(ReadFile(path), Profile("447", "4.75", 9000, "22"));
 }
 
 // A folder the process cannot write to: read-only for root too, which
@@ -377,7 +384,7 @@ TEST(ProfileFaultTest, TwoInstancesClosingOneAfterTheOtherLeaveTheLastOnesValues
     ASSERT_TRUE(closesFirst.CloseWith("move 300\nrate 2.5\n"));
     ASSERT_TRUE(closesLast.CloseWith("move 200\nrate 3.75\n"));
 
-    EXPECT_EQ(ReadFile(path), Profile("200", "3.75", 30) + "[Added]\nBy=editor\n");
+    EXPECT_EQ(ReadFile(path), Profile("200", "3.75", 30, "22") + "[Added]\nBy=editor\n");
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
   }
 }
@@ -520,8 +527,8 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
     const bool existed = dotfilesBefore.count(name) == 1;
     auto& [kind, mode, owner, bytes] = dotfilesBefore[name];
     if (!existed) std::tie(kind, mode, owner) = std::make_tuple('f', 0600u, geteuid());
-    bytes = existed ? "; mine\n[Position]\nLeft=300\n[SalesTax]\nRate=6.5\n"
-                    : "[Position]\nLeft=447\n\n[SalesTax]\nRate=6.5\n";
+    bytes = existed ? "; mine\n[Position]\nLeft=300\nTop=22\n[SalesTax]\nRate=6.5\n"
+                    : "[Position]\nLeft=447\nTop=22\n\n[SalesTax]\nRate=6.5\n";
     EXPECT_EQ(Snap(dotfiles), dotfilesBefore);
   }
 }
@@ -553,10 +560,12 @@ TEST(ProfileFaultTest, ProfileIsWrittenOnlyUpToTheSizeThatIsReadBack) {
     std::string before = Profile("447", "1.00");
     before += "; " + std::string(IniFile::kMaxFileBytes - 1000 - before.size() - 3, 'x') + "\n";
     WriteFile(path, before);
-    // "1.00" becomes the rate, "6.5" and spaces (which reading trims): the
-    // file grows by the spaces less one.
+    // "1.00" becomes the rate, "6.5" and spaces (which reading trims), and
+    // the line "Top=22" comes in: the file grows by the spaces less one and
+    // by that line.
+    const std::size_t topLine = std::string_view("Top=22\n").size();
     const std::string rate =
-        "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - before.size(), ' ');
+        "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - topLine - before.size(), ' ');
 
     Closer closer(path);
     ASSERT_TRUE(closer.ReadLine().starts_with("created "));
