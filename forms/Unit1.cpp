@@ -6,21 +6,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QValidator>
 #include <QWindow>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Beep.h"
 #include "BringToFront.h"
+#include "EntryBox.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "ProgramProfile.h"
 #include "QuilloApplication.h"
+#include "RegionalZeros.h"
 #include "SalesTax.h"
 #include "Totalform.h"
 #include "Utf8Text.h"
@@ -36,22 +35,9 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// The longest text an entry box takes, in UTF-16 units. At up to 3 UTF-8
-// bytes a unit, a rate this long fills at most half of the largest profile
-// that is read back.
-constexpr int kLongestEntryText = 150'000;
-static_assert(3 * std::size_t{kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
-
-// Refuses an edit that would make the text longer than kLongestEntryText:
-// the box keeps the text it had. Cutting a paste to fit instead could turn
-// it into another number ("1", many spaces, "x" would read as 1).
-class EntryLengthValidator final : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& text, int&) const override {
-    return text.size() <= kLongestEntryText ? Acceptable : Invalid;
-  }
-};
+// At up to 3 UTF-8 bytes a UTF-16 unit, a rate as long as an entry box
+// takes fills at most half of the largest profile that is read back.
+static_assert(3 * std::size_t{quillo::kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -81,19 +67,11 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       services_(std::move(services)) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
-  // The designed zeros, written with the regional decimal separator so that
-  // they read as numbers. Nothing recalculates yet.
-  const QString decimalSeparator = FromUtf8(services_.settings.sDecimal);
-  for (QLineEdit* box :
-       std::initializer_list<QLineEdit*>{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}) {
-    box->setText(box->text().replace('.', decimalSeparator));
-  }
+  // Nothing recalculates yet.
+  quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
+    quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
-    // Qt's own limit would cut a long paste; the validator refuses it whole.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setValidator(new EntryLengthValidator(box));
-    connect(box, &QLineEdit::inputRejected, this, [] { quillo::Beep(); });
   }
 
   // Leaving the Amount box means the focus went to another control of this
@@ -255,12 +233,19 @@ void TForm1::AmountfromTotal1Click() {
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
     totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
-    connect(totalForm_, &TTotalForm::OnUse, this, [this](const QString& amount) {
-      QuilloApplication::ReportErrors([this, &amount] {
-        ui->Edit1->setText(amount);
-        Recalculate();
-      });
-    });
+    connect(totalForm_, &TTotalForm::OnUse, this,
+            [this](const QString& amount, const QString& rate) {
+              QuilloApplication::ReportErrors([this, &amount, &rate] {
+                ui->Edit1->setText(amount);
+                // A changed rate recalculates as it is set; an unchanged one
+                // does not, and the new amount still needs its results.
+                if (ui->Edit2->text() == rate) {
+                  Recalculate();
+                } else {
+                  ui->Edit2->setText(rate);
+                }
+              });
+            });
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
 }
