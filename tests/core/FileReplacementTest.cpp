@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,6 +95,29 @@ TEST(FileReplacementTest, FailsCleanly) {
   WriteFile(folder / "quillo.ini/inside", "kept");
   EXPECT_FALSE(ReplaceFileAtomically(folder / "quillo.ini", "x"));
   EXPECT_EQ(ReadFile(folder / "quillo.ini/inside"), "kept");
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
+}
+
+// Extended attributes (and so POSIX ACLs, which are kept in them) go with
+// the contents' replacement as the permission bits do.
+TEST(FileReplacementTest, KeepsAnExistingFilesExtendedAttributes) {
+  TempFolder folder;
+  const std::string path = folder / "quillo.ini";
+  WriteFile(path, "old\n");
+  const std::string binary("\0\x01\xFF tag", 7);
+  if (setxattr(path.c_str(), "user.quillo.note", "kept", 4, 0) != 0) {
+    GTEST_SKIP() << "no user attributes on " << folder.path() << ": " << std::strerror(errno);
+  }
+  ASSERT_EQ(setxattr(path.c_str(), "user.quillo.binary", binary.data(), binary.size(), 0), 0);
+  ASSERT_TRUE(ReplaceFileAtomically(path, "new\n"));
+  EXPECT_EQ(ReadFile(path), "new\n");
+  const auto attribute = [&](const char* name) {
+    char value[64];
+    const ssize_t size = getxattr(path.c_str(), name, value, sizeof value);
+    return size < 0 ? std::string("<none>") : std::string(value, static_cast<std::size_t>(size));
+  };
+  EXPECT_EQ(attribute("user.quillo.note"), "kept");
+  EXPECT_EQ(attribute("user.quillo.binary"), binary);
   EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
 }
 

@@ -581,4 +581,200 @@ TEST(ProfileFaultTest, ProfileIsWrittenOnlyUpToTheSizeThatIsReadBack) {
   }
 }
 
+// Everything under folder, by path relative to it: each entry's kind,
+// permission bits, owner, and its bytes or a link's target.
+Snapshot SnapTree(const fs::path& folder) {
+  Snapshot snapshot;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string path = entry.path().string();
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    const bool link = S_ISLNK(status.st_mode);
+    const char kind = link ? 'l' : S_ISDIR(status.st_mode) ? 'd' : 'f';
+    snapshot[entry.path().lexically_relative(folder).string()] = {
+        kind, status.st_mode & 07777, status.st_uid,
+        link          ? fs::read_symlink(path).string()
+        : kind == 'f' ? ReadFile(path)
+                      : ""};
+  }
+  return snapshot;
+}
+
+// Who runs the program: the test's own user (root here), or an ordinary
+// user (uid 65534) by setpriv. Another user is one who is neither.
+struct Victim {
+  const char* name;
+  uid_t user;
+  uid_t other;
+  std::vector<std::string> prefix;
+};
+
+std::vector<Victim> Victims() {
+  return {{"as root", 0, 65534, {}},
+          {"as an ordinary user",
+           65534,
+           65533,
+           {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"}}};
+}
+
+void Own(const fs::path& path, uid_t user) { lchown(path.c_str(), user, user); }
+
+// The folders on the way to the profile and the links on it: written only
+// where no other user can swap a part of the path, and every folder a save
+// makes is the user's alone, whatever the umask.
+TEST(ProfileFaultTest, EveryPartOfThePathIsCheckedAndNewFoldersArePrivate) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  struct Case {
+    const char* name;
+    // Sets up root/ for user and other; gives the path of the profile and
+    // the file that gets the new profile ("" for none).
+    std::pair<std::string, std::string> (*setUp)(const fs::path& root, uid_t user, uid_t other);
+  };
+  static const std::string kOld = "[SalesTax]\nRate=1.5\n";
+  // config/QUILLO.INI links to shared/quillo.ini; makes shared and the file.
+  static const auto linkInto = [](const fs::path& root, uid_t user, const char* folderName) {
+    fs::create_directory(root / "config");
+    fs::create_directory(root / folderName);
+    WriteFile(root / folderName / "quillo.ini", kOld);
+    fs::create_symlink(root / "shared/quillo.ini", root / "config" / kProfileName);
+    for (const char* path : {"config", "config/QUILLO.INI"}) Own(root / path, user);
+    Own(root / folderName / "quillo.ini", user);
+  };
+  const Case cases[] = {
+      {"folders made under umask 000",
+       [](const fs::path& root, uid_t, uid_t) {
+         return std::make_pair((root / "home/.config/quillo" / kProfileName).string(),
+                               (root / "home/.config/quillo" / kProfileName).string());
+       }},
+      {"link through another user's folder",
+       [](const fs::path& root, uid_t user, uid_t other) {
+         linkInto(root, user, "shared");
+         Own(root / "shared", other);
+         return std::make_pair((root / "config" / kProfileName).string(), std::string());
+       }},
+      {"link through another user's link to the user's own folder",
+       [](const fs::path& root, uid_t user, uid_t other) {
+         linkInto(root, user, "secret");
+         Own(root / "secret", user);
+         fs::permissions(root / "secret", fs::perms::owner_all);
+         fs::create_symlink(root / "secret", root / "shared");
+         Own(root / "shared", other);
+         return std::make_pair((root / "config" / kProfileName).string(), std::string());
+       }},
+      {"link through a folder all may write",
+       [](const fs::path& root, uid_t user, uid_t) {
+         linkInto(root, user, "shared");
+         Own(root / "shared", user);
+         fs::permissions(root / "shared", fs::perms::all);
+         return std::make_pair((root / "config" / kProfileName).string(), std::string());
+       }},
+      {"link through a sticky folder all may write",
+       [](const fs::path& root, uid_t user, uid_t) {
+         linkInto(root, user, "shared");
+         Own(root / "shared", user);
+         fs::permissions(root / "shared", fs::perms::all | fs::perms::sticky_bit);
+         return std::make_pair((root / "config" / kProfileName).string(),
+                               (root / "shared/quillo.ini").string());
+       }},
+      {"link through the user's own link to a folder",
+       [](const fs::path& root, uid_t user, uid_t) {
+         linkInto(root, user, "dotfiles");
+         Own(root / "dotfiles", user);
+         fs::create_symlink("dotfiles", root / "shared");
+         Own(root / "shared", user);
+         return std::make_pair((root / "config" / kProfileName).string(),
+                               (root / "dotfiles/quillo.ini").string());
+       }},
+  };
+  for (const Victim& victim : Victims()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(victim.name) + ": " + c.name);
+      TempFolder folder;
+      const fs::path root = folder.path() / "root";
+      fs::create_directory(root);
+      const auto [profile, written] = c.setUp(root, victim.user, victim.other);
+      Own(folder.path(), victim.user);
+      Own(root, victim.user);
+      fs::create_directories(root / "home");
+      Own(root / "home", victim.user);
+      Snapshot expected = SnapTree(root);
+
+      std::vector<std::string> prefix = victim.prefix;
+      for (const char* word : {"sh", "-c", "umask 000 && exec \"$@\"", "sh"})
+        prefix.push_back(word);
+      Closer closer(profile, prefix);
+      ASSERT_TRUE(closer.ReadLine().starts_with("created "));
+      ASSERT_TRUE(closer.CloseWith("rate 6.5\n"));
+
+      if (!written.empty()) {
+        const std::string name = fs::path(written).lexically_relative(root).string();
+        const bool existed = expected.count(name) == 1;
+        for (fs::path made = fs::path(written).lexically_relative(root).parent_path();
+             !made.empty(); made = made.parent_path()) {
+          if (expected.count(made.string()) == 0)
+            expected[made.string()] = {'d', 0700u, victim.user, ""};
+        }
+        auto& [kind, mode, owner, bytes] = expected[name];
+        if (!existed) std::tie(kind, mode, owner) = std::make_tuple('f', 0600u, victim.user);
+        bytes = existed ? "[SalesTax]\nRate=6.5\n\n[Position]\nLeft=447\nTop=22\n"
+                        : "[Position]\nLeft=447\nTop=22\n\n[SalesTax]\nRate=6.5\n";
+      }
+      EXPECT_EQ(SnapTree(root), expected);
+    }
+  }
+}
+
+// A profile bind-mounted over QUILLO.INI, as sandboxes and containers do,
+// cannot be renamed over: it is written in place, and where that write
+// fails (here its file system is full) its old contents stay.
+TEST(ProfileFaultTest, BindMountedProfileIsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root for a mount namespace";
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "its file system full" : "room to write");
+    TempFolder folder;
+    const fs::path config = folder.path() / "config";
+    const fs::path small = folder.path() / "small";
+    fs::create_directory(config);
+    fs::create_directory(small);
+    const std::string old = "; mounted\n[SalesTax]\nRate=1.5\n";
+    const std::string mounted = folder / "mounted.ini";
+    WriteFile(mounted, old);
+    WriteFile(config / kProfileName, "under the mount\n");
+    // The mounted file lives on a small file system of its own (a full one
+    // when asked) and is copied back out when the program has ended.
+    const std::vector<std::string> script = {
+        "unshare",
+        "--mount",
+        "--propagation",
+        "private",
+        "sh",
+        "-c",
+        "small=$1 out=$2 target=$3 fill=$4; shift 4;"
+        " mount -t tmpfs -o size=64k tmpfs \"$small\" && cp \"$out\" \"$small/p\" || exit 9;"
+        " if [ \"$fill\" = full ]; then dd if=/dev/zero of=\"$small/fill\" bs=4k 2>/dev/null; fi;"
+        " mount --bind \"$small/p\" \"$target\" || exit 9;"
+        " \"$@\"; status=$?; cp \"$small/p\" \"$out\"; exit $status",
+        "sh",
+        small.string(),
+        mounted,
+        (config / kProfileName).string(),
+        full ? "full" : "room"};
+    Closer closer(config / kProfileName, script);
+    const std::string created = closer.ReadLine();
+    ASSERT_TRUE(created.starts_with("created ")) << "'" << created << "'";
+    // Long enough to need more room than the old file's one page.
+    EXPECT_TRUE(closer.CloseWith("rate 6.5" + std::string(full ? 20000 : 10, ' ') + "\n"));
+
+    const std::string after = ReadFile(mounted);
+    if (full) {
+      EXPECT_EQ(after, old);
+    } else {
+      EXPECT_EQ(after, "; mounted\n[SalesTax]\nRate=6.5" + std::string(10, ' ') +
+                           "\n\n[Position]\nLeft=447\nTop=22\n");
+    }
+    EXPECT_EQ(ReadFile(config / kProfileName), "under the mount\n");
+    EXPECT_EQ(Names(config), std::vector<std::string>{kProfileName});
+  }
+}
+
 }  // namespace
