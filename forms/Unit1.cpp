@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -17,10 +18,15 @@
 #include "IniFile.h"
 #include "KeepOnScreen.h"
 #include "MessageDialog.h"
+#include "PlainNumber.h"
 #include "ProgramProfile.h"
 #include "QuilloApplication.h"
 #include "RegionalZeros.h"
 #include "SalesTax.h"
+#include "SettleTimer.h"
+#include "TapeModel.h"
+#include "Tapeform.h"
+#include "TimeFormat.h"
 #include "Totalform.h"
 #include "Utf8Text.h"
 #include "ui_Unit1.h"
@@ -64,19 +70,28 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags),
       ui(std::make_unique<Ui::TForm1>()),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      tape_(new TapeModel(this)),
+      settleTimer_(MakeQtSettleTimer()) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
   // Nothing recalculates yet.
   quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
+  for (TResultBox* box : {ui->Edit3, ui->Edit4}) {
+    box->SetCopyText(box->text());
+  }
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
   }
 
-  // Leaving the Amount box means the focus went to another control of this
-  // window: not to a menu, and not to another window on deactivation.
+  // Leaving either entry box, for whatever, settles the calculation shown.
+  // Leaving the Amount box for another control of this window (not a menu,
+  // and not another window on deactivation) then recalculates.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old == ui->Edit1 || old == ui->Edit2) {
+      Settle();
+    }
     if (old == ui->Edit1 && now != nullptr && now->window() == this) {
       QuilloApplication::ReportErrors([this] { Edit1Exit(); });
     }
@@ -87,13 +102,21 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   ConnectHandler(ui->About1, &QAction::triggered, &TForm1::About1Click);
   ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
   ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, &TForm1::AmountfromTotal1Click);
+  ConnectHandler(ui->CopyTax1, &QAction::triggered, &TForm1::CopyTax1Click);
+  ConnectHandler(ui->CopyTotal1, &QAction::triggered, &TForm1::CopyTotal1Click);
+  ConnectHandler(ui->Tape1, &QAction::triggered, &TForm1::Tape1Click);
 
   FormCreate();
+  // The results of the stored rate are no calculation of the user's.
+  shownLine_.reset();
+  settleTimer_->Stop();
   quillo::KeepOnScreen(*this);
   // The Amount box gets the focus first, with its text selected as when
   // Tab or Enter moves into a box, so typing replaces it.
   ui->Edit1->selectAll();
 }
+
+void TForm1::SetSettleTimer(std::unique_ptr<SettleTimer> timer) { settleTimer_ = std::move(timer); }
 
 void TForm1::SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm) {
   aboutBox_ = aboutBox;
@@ -145,20 +168,50 @@ void TForm1::Edit1Exit() { Recalculate(); }
 void TForm1::Edit2Change() { Recalculate(); }
 
 void TForm1::Recalculate() {
-  // On an error nothing below runs: the Tax and Total boxes keep their texts.
-  const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(
-      ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(), services_.settings);
+  // On an error nothing below runs: the Tax and Total boxes keep their texts,
+  // and nothing goes on the tape.
+  shownLine_.reset();
+  settleTimer_->Stop();
+  const std::string amount = ui->Edit1->text().toStdString();
+  const std::string rate = ui->Edit2->text().toStdString();
+  const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(amount, rate, services_.settings);
+  const std::string& decimalSeparator = services_.settings.sDecimal;
   ui->Edit3->setText(FromUtf8(result.tax));
   ui->Edit4->setText(FromUtf8(result.total));
+  ui->Edit3->SetCopyText(
+      FromUtf8(quillo::PlainNumber(result.taxValue, services_.settings, decimalSeparator)));
+  ui->Edit4->SetCopyText(
+      FromUtf8(quillo::PlainNumber(result.totalValue, services_.settings, decimalSeparator)));
   // A text longer than its box shows from its first character.
   ui->Edit3->setCursorPosition(0);
   ui->Edit4->setCursorPosition(0);
+  shownLine_ = quillo::TapeLine{
+      amount, rate, result.tax, result.total, result.taxValue, result.totalValue, false, {}};
+  settleTimer_->Start(kSettleDelay, [this] { Settle(); });
+}
+
+void TForm1::Settle() {
+  if (!shownLine_) {
+    return;
+  }
+  settleTimer_->Stop();
+  const QTime now = services_.timeOfDay();
+  const quillo::RegionalSettings& settings = services_.settings;
+  shownLine_->time = quillo::FormatTime(settings.ShortTimeFormat(),
+                                        {now.hour(), now.minute(), now.second()}, settings);
+  tape_->Add(*shownLine_);
+  shownLine_.reset();
 }
 
 bool TForm1::Edit1KeyPress(const QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    // Typing keeps a shown calculation from settling for kSettleDelay more.
+    if (shownLine_) {
+      settleTimer_->Start(kSettleDelay, [this] { Settle(); });
+    }
     return false;
   }
+  Settle();
   focusNextChild();
   return true;
 }
@@ -236,6 +289,7 @@ void TForm1::AmountfromTotal1Click() {
     connect(totalForm_, &TTotalForm::OnUse, this,
             [this](const QString& amount, const QString& rate) {
               QuilloApplication::ReportErrors([this, &amount, &rate] {
+                Settle();
                 ui->Edit1->setText(amount);
                 // A changed rate recalculates as it is set; an unchanged one
                 // does not, and the new amount still needs its results.
@@ -244,8 +298,27 @@ void TForm1::AmountfromTotal1Click() {
                 } else {
                   ui->Edit2->setText(rate);
                 }
+                // Use is the user's choice of this amount: its line goes on
+                // the tape at once.
+                if (shownLine_) {
+                  shownLine_->fromTotal = true;
+                  Settle();
+                }
               });
             });
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
+}
+
+void TForm1::CopyTax1Click() { QGuiApplication::clipboard()->setText(ui->Edit3->CopyText()); }
+
+void TForm1::CopyTotal1Click() { QGuiApplication::clipboard()->setText(ui->Edit4->CopyText()); }
+
+void TForm1::Tape1Click() {
+  if (tapeForm_ == nullptr) {
+    tapeForm_ = new TTapeForm(*tape_, services_.settings, this);
+    // Beside the calculator, whose boxes stay in view.
+    tapeForm_->move(frameGeometry().topRight() + QPoint(1, 0));
+  }
+  quillo::BringToFront(*tapeForm_);
 }

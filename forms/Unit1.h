@@ -7,13 +7,21 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTime>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
+#include "TapeLine.h"
 
 class QKeyEvent;
+class SettleTimer;
+class TapeModel;
+class TTapeForm;
 class TTotalForm;
 namespace Ui {
 class TForm1;
@@ -25,6 +33,8 @@ struct TForm1Services {
   QString profilePath;                // the program profile, an INI file
   QString programFolder;              // where README.TXT is looked for, ending in "/"
   quillo::ProgramLauncher launch;     // starts the text editor
+  // The local time of day, for the tape's lines.
+  std::function<QTime()> timeOfDay = &QTime::currentTime;
 };
 
 class TForm1 : public QWidget {
@@ -43,6 +53,14 @@ class TForm1 : public QWidget {
   // reports nothing: for a session manager saving the session.
   void SaveProfile();
 
+  // A shown calculation is settled, and goes on the tape, when the user then
+  // leaves the box, presses Enter, or types nothing for this long.
+  static constexpr std::chrono::milliseconds kSettleDelay{2000};
+  // Tests wind the idle timer by hand.
+  void SetSettleTimer(std::unique_ptr<SettleTimer> timer);
+  // Every settled calculation, newest last.
+  TapeModel& Tape() const { return *tape_; }
+
  public slots:
   // The menu commands; StayonTop1Click runs after the menu item's check mark
   // has been inverted.
@@ -52,6 +70,13 @@ class TForm1 : public QWidget {
   void ViewReadmetxt1Click();
   // Shows the Amount from Total window, made on its first use.
   void AmountfromTotal1Click();
+  // Put the shown Tax or Total on the clipboard as a plain number that the
+  // Amount box reads back: regional decimal separator, no grouping, no
+  // currency.
+  void CopyTax1Click();
+  void CopyTotal1Click();
+  // Shows the tape window, made on its first use.
+  void Tape1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,6 +92,7 @@ class TForm1 : public QWidget {
   bool Edit1KeyPress(const QKeyEvent* event);
 
   void Recalculate();
+  void Settle();
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
   // Runs handler from a signal, reporting what it raises.
@@ -78,4 +104,9 @@ class TForm1 : public QWidget {
   QDialog* aboutBox_ = nullptr;
   QWidget* calendarForm_ = nullptr;
   TTotalForm* totalForm_ = nullptr;
+  TTapeForm* tapeForm_ = nullptr;
+  TapeModel* tape_ = nullptr;
+  std::unique_ptr<SettleTimer> settleTimer_;
+  // The calculation shown and not yet settled; none after an error.
+  std::optional<quillo::TapeLine> shownLine_;
 };

@@ -556,12 +556,12 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(picture.pixelColor(frame).red(), picture.pixelColor(frame).green());
   }
 
-  void menuHasTheFourCommands() {
+  void menuHasItsCommandsInOrder() {
     MakeCalculator();
     QStringList captions;
     for (const QAction* action : Menu()->actions()) captions << action->text();
     QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
-                                    "Amount from Total…"}));
+                                    "Amount from Total…", "Copy Ta&x", "Copy T&otal", "Ta&pe"}));
     QVERIFY(Action("StayonTop1")->isCheckable());
     QVERIFY(!Action("StayonTop1")->isChecked());
   }
