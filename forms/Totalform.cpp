@@ -13,6 +13,7 @@
 #include "KeepOnScreen.h"
 #include "MessageLabel.h"
 #include "QuilloApplication.h"
+#include "ShowStartOnLeave.h"
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
 
@@ -39,6 +40,7 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   designedLineHeight_ = ui->Label6->height();
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
+    quillo::ShowStartOnLeave(*box);
     // Qt's own limit would cut a long paste, which could leave a number
     // that was never typed; a text of any length gets its answer instead.
     box->setMaxLength(std::numeric_limits<int>::max());

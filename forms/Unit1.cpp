@@ -23,6 +23,7 @@
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
 #include "SalesTax.h"
+#include "ShowStartOnLeave.h"
 #include "Totalform.h"
 #include "Utf8Text.h"
 #include "ui_Unit1.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   }
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
+    quillo::ShowStartOnLeave(*box);
     // Qt's own limit would cut a long paste; the validator refuses it whole.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setValidator(new EntryLengthValidator(box));
