@@ -13,16 +13,9 @@
 # Usage: window_borders.sh path/to/quillo
 set -euo pipefail
 
-program=$1
 source "$(dirname "$0")/xsession.sh"
+start_quillo "$1"
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-main=$(calculator_window) || fail "no Quillo window"
-
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-shown() { [[ -n $(window_named "$1") ]]; }
 gone() { ! shown "$1"; }
 # Fails unless window $1 ($3 names it) declares the hints $2.
 expect_hints() {
