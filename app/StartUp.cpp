@@ -1,8 +1,6 @@
 #include "StartUp.h"
 
 #include <QFile>
-#include <QIcon>
-#include <QPixmap>
 #include <memory>
 
 #include "Aboutbx.h"
@@ -46,7 +44,8 @@ int RunQuillo(QuilloApplication& app) {
   const QString configFolder = ConfigFolder();
   const RegionalSettings settings = ReadSystemRegionalSettings(
       QFile::encodeName(ConfigFile(configFolder, "intl.ini")).toStdString());
-  app.setWindowIcon(QIcon(QPixmap::fromImage(ProgramPicture())));
+  app.setWindowIcon(ProgramIcon());
+  app.setDesktopFileName(QStringLiteral("org.quillo.Quillo"));
 
   auto splash = std::make_unique<TSplashForm>();
   splash->ShowPainted();

@@ -13,6 +13,7 @@
 #include "KeepOnScreen.h"
 #include "MessageLabel.h"
 #include "QuilloApplication.h"
+#include "RegionalZeros.h"
 #include "ShowStartOnLeave.h"
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
@@ -38,6 +39,7 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   ApplyFontPixelSizes(*this);
   quillo::KeepOnScreen(*this);
   designedLineHeight_ = ui->Label6->height();
+  quillo::WriteRegionalZeros(settings_, {ui->Edit1});
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
     quillo::ShowStartOnLeave(*box);

@@ -22,6 +22,7 @@
 #include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
+#include "RegionalZeros.h"
 #include "SalesTax.h"
 #include "ShowStartOnLeave.h"
 #include "Totalform.h"
@@ -88,13 +89,8 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       services_(std::move(services)) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
-  // The designed zeros, written with the regional decimal separator so that
-  // they read as numbers. Nothing recalculates yet.
-  const QString decimalSeparator = FromUtf8(services_.settings.sDecimal);
-  for (QLineEdit* box :
-       std::initializer_list<QLineEdit*>{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}) {
-    box->setText(box->text().replace('.', decimalSeparator));
-  }
+  // Nothing recalculates yet.
+  quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     box->installEventFilter(this);
     quillo::ShowStartOnLeave(*box);

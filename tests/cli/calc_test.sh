@@ -37,6 +37,9 @@ expect 1 $'No amount gives the total $108.26\nBelow   100.00 gives $108.25\nAbov
   -- --from-total 108.26 8.25
 expect 1 '{"error":"No amount gives the total $108.26","below":{"amount":"100.00","total":"$108.25"},"above":{"amount":"100.01","total":"$108.27"}}' '' \
   -- --from-total --json 108.26 8.25
+# Every digit of a total counts, beyond the 40 bits an amount keeps.
+expect 0 $'Amount  -123456789012.43\nTax     ($10,185,185,093.52)\nTotal   ($133,641,974,105.90)' '' \
+  -- --from-total -- -133641974105.90 8.25
 expect 1 '' "quillo-calc: '1,000' is not a valid floating point value" -- 1,000 8.25
 expect 1 '{"error":"Floating point overflow"}' '' -- --json 1e39 8.25
 expect 1 '' 'quillo-calc: A negative tax rate has no amount inside a total' -- --from-total -- 108 -5

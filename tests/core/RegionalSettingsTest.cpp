@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "PosixLocale.h"
 #include "RegionalSettings.h"
 #include "SalesTax.h"
 #include "Utf8.h"

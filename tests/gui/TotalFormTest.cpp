@@ -12,6 +12,7 @@
 
 #include "AmountFromTotal.h"
 #include "Beep.h"
+#include "CompiledLocale.h"
 #include "Errors.h"
 #include "ModalAnswerer.h"
 #include "QuilloApplication.h"
@@ -121,6 +122,33 @@ class TotalFormTest : public QObject {
       QCOMPARE(Box(box)->font(), Calculator(twin)->font());
       QCOMPARE(Box(box)->isReadOnly(), Calculator(twin)->isReadOnly());
     }
+  }
+
+  // Where the decimal separator is a comma the window opens on "0,00",
+  // which reads as zero: no error, an exact answer.
+  void opensOnTheRegionalZero_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("tax");
+    QTest::newRow("de_DE") << "de_DE"
+                           << "0,00 \u20AC";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "0,00 \u20AC";
+    QTest::newRow("es_ES") << "es_ES"
+                           << "0,00 \u20AC";
+  }
+  void opensOnTheRegionalZero() {
+    QFETCH(QString, locale);
+    QFETCH(QString, tax);
+    const auto settings = CompiledLocaleSettings(locale.toStdString());
+    if (!settings) QSKIP("localedef or the locale's source is missing");
+    MakeCalculator(*settings);
+    QVERIFY(Open());
+    QCOMPARE(Box("Edit1")->text(), QString("0,00"));
+    QCOMPARE(Box("Edit2")->text(), QString("8,25"));
+    QCOMPARE(Line(), QString());
+    QCOMPARE(Box("Edit3")->text(), QString("0,00"));
+    QCOMPARE(Box("Edit4")->text(), tax);
+    QVERIFY(Button("Button1")->isEnabled());
   }
 
   void answersEveryChange_data() {
@@ -262,7 +290,7 @@ class TotalFormTest : public QObject {
     form_->SetCompanionWindows(&about_, &calendar_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    Calculator("Edit2")->setText("8.25");
+    Calculator("Edit2")->setText("8" + QString::fromStdString(settings.sDecimal) + "25");
   }
 
   // Opens the window from the calculator's menu.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the layout: the
-# desktop entry and metainfo validate, the icons are there, bin/quillo is a
+# desktop entry (translated) and metainfo validate, the screenshots it names
+# are in the tree, the icons and bash completions are there, bin/quillo is a
 # relative link to the program with README.TXT beside it, its compressed
 # manual pages and the copyright file are there, quillo-calc answers, the
 # translations are in share/quillo/translations, and the installed program
@@ -21,8 +22,35 @@ prefix="$work/prefix with space"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 id=org.quillo.Quillo
-desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml"
+desktop=$prefix/share/applications/$id.desktop
+desktop-file-validate "$desktop"
+for key in Name GenericName Comment Keywords; do
+  for language in de fr es; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry has no ${key}[$language]"
+  done
+done
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net --pedantic --explain "$metainfo"
+# Every screenshot the metainfo names is a file of the tree, made by
+# scripts/screenshots.sh.
+screenshots=$(dirname "$0")/../../packaging/screenshots
+images=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
+[[ -n $images ]] || fail "the metainfo names no screenshot"
+for image in $images; do
+  [[ -s "$screenshots/${image##*/}" ]] || fail "no file packaging/screenshots/${image##*/} for $image"
+done
+# Completes the word $3 of "$2 $3" with the bash completion function $1.
+complete_word() {
+  # shellcheck disable=SC2016
+  bash -c 'source "$1"; COMP_WORDS=("$2" "$3"); COMP_CWORD=1; "$4"; echo "${COMPREPLY[*]}"' _ \
+    "$prefix/share/bash-completion/completions/${2##*/}" "$2" "$3" "$1"
+}
+[[ $(complete_word _quillo "$prefix/bin/quillo" --ver) == --version ]] ||
+  fail "bash does not complete quillo --ver"
+[[ $(complete_word _quillo_calc "$prefix/bin/quillo-calc" --js) == --json ]] ||
+  fail "bash does not complete quillo-calc --js"
+[[ -z $(complete_word _quillo_calc "$prefix/bin/quillo-calc" -1) ]] ||
+  fail "bash takes the negative number -1 for an option"
 for size in 16x16 32x32 48x48 256x256; do
   [[ -s "$prefix/share/icons/hicolor/$size/apps/$id.png" ]] || fail "no $size icon"
 done
