@@ -1,6 +1,8 @@
 #include "StartUp.h"
 
 #include <QFile>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "Aboutbx.h"
@@ -37,7 +39,28 @@ bool PreferX11InWaylandSession() {
   return false;
 }
 
+std::optional<QByteArray> SetAsideUnusableScaleFactor() {
+  constexpr char kVariable[] = "QT_SCALE_FACTOR";
+  constexpr double kSmallest = 1;
+  constexpr double kLargest = 8;
+  const QByteArray value = qgetenv(kVariable);
+  // Read as Qt reads it; Qt takes an empty value for no value.
+  if (value.isEmpty()) return std::nullopt;
+  bool isNumber = false;
+  const double factor = value.toDouble(&isNumber);
+  if (isNumber && std::isfinite(factor) && factor >= kSmallest && factor <= kLargest) {
+    return std::nullopt;
+  }
+  std::fprintf(stderr,
+               "quillo: %s \"%s\" is ignored: the scale factor must be a number from %g to %g\n",
+               kVariable, value.constData(), kSmallest, kLargest);
+  qunsetenv(kVariable);
+  return value;
+}
+
 int RunQuillo(QuilloApplication& app) {
+  // Before the first box that start-up may show.
+  EndingRequests endingRequests;
   // Before the first text: the month and day names among the settings, the
   // windows' texts as they are made.
   InstallTranslations(app, UserLanguages(), TranslationFolders());
@@ -60,11 +83,18 @@ int RunQuillo(QuilloApplication& app) {
   auto* calendarForm = new TCalendarForm(settings, &form);
   form.SetCompanionWindows(aboutBox, calendarForm);
 
+  endingRequests.Watch(form);
+
   splash->hide();
   splash.reset();
 
+  // A signal during start-up (with an error box up, say) ends the program
+  // as it would once the window is shown.
+  if (endingRequests.EndRequested()) {
+    form.close();
+    return 0;
+  }
   form.show();
-  const EndingRequests endingRequests(form);
   return app.exec();
 }
 

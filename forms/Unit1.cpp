@@ -8,15 +8,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QValidator>
 #include <QWindow>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "Beep.h"
 #include "BringToFront.h"
+#include "EntryBox.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "KeepOnScreen.h"
@@ -45,22 +43,9 @@ constexpr const char* kRateKey = "Rate";
 // The key's default: the designed text of the Tax Rate box.
 constexpr const char* kDefaultRate = "0.00";
 
-// The longest text an entry box takes, in UTF-16 units. At up to 3 UTF-8
-// bytes a unit, a rate this long fills at most half of the largest profile
-// that is read back.
-constexpr int kLongestEntryText = 150'000;
-static_assert(3 * std::size_t{kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
-
-// Refuses an edit that would make the text longer than kLongestEntryText:
-// the box keeps the text it had. Cutting a paste to fit instead could turn
-// it into another number ("1", many spaces, "x" would read as 1).
-class EntryLengthValidator final : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& text, int&) const override {
-    return text.size() <= kLongestEntryText ? Acceptable : Invalid;
-  }
-};
+// At up to 3 UTF-8 bytes a UTF-16 unit, a rate as long as an entry box
+// takes fills at most half of the largest profile that is read back.
+static_assert(3 * std::size_t{quillo::kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -91,11 +76,8 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   // Nothing recalculates yet.
   quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
+    quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
-    // Qt's own limit would cut a long paste; the validator refuses it whole.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setValidator(new EntryLengthValidator(box));
-    connect(box, &QLineEdit::inputRejected, this, [] { quillo::Beep(); });
   }
 
   // Leaving the Amount box means the focus went to another control of this
@@ -300,12 +282,19 @@ void TForm1::AmountfromTotal1Click() {
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
     totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
-    connect(totalForm_, &TTotalForm::OnUse, this, [this](const QString& amount) {
-      QuilloApplication::ReportErrors([this, &amount] {
-        ui->Edit1->setText(amount);
-        Recalculate();
-      });
-    });
+    connect(totalForm_, &TTotalForm::OnUse, this,
+            [this](const QString& amount, const QString& rate) {
+              QuilloApplication::ReportErrors([this, &amount, &rate] {
+                ui->Edit1->setText(amount);
+                // A changed rate recalculates as it is set; an unchanged one
+                // does not, and the new amount still needs its results.
+                if (ui->Edit2->text() == rate) {
+                  Recalculate();
+                } else {
+                  ui->Edit2->setText(rate);
+                }
+              });
+            });
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
 }

@@ -237,7 +237,9 @@ class CalculatorWindowTest : public QObject {
 
   // Digits of other scripts, right-to-left letters, marks and joiners are
   // no number: each text fails as a whole, whether typed into Amount or
-  // pasted into Tax Rate, and the results stay. The error box's line reads
+  // pasted into Tax Rate, and the results stay. Characters that show nothing
+  // there (format characters, marks that no letter carries) are named by
+  // their codes. The error box's line reads
   // left to right as a sentence: behind a LEFT-TO-RIGHT MARK where the
   // message would start right to left, and without direction controls,
   // which would turn the words after the quoted text round.
@@ -253,12 +255,12 @@ class CalculatorWindowTest : public QObject {
     row("Devanagari digits", "\u0967\u0968", "'\u0967\u0968'");
     row("Hebrew", "\u05E9\u05DC\u05D5\u05DD", "\u200E'\u05E9\u05DC\u05D5\u05DD'");
     row("Arabic letters then digits", "\u0645\u0631 12", "\u200E'\u0645\u0631 12'");
-    row("right-to-left mark before digits", "\u200F12", "\u200E'\u200F12'");
+    row("right-to-left mark before digits", "\u200F12", "'\u27E8U+200F\u27E912'");
     row("digits then right-to-left override", "12\u202E", "'12'");
     row("digits in a right-to-left isolate", "\u206712\u2069", "'12'");
-    row("combining acute on a digit", "1\u0301", "'1\u0301'");
-    row("combining mark alone", "\u0301", "'\u0301'");
-    row("zero-width space inside", "1\u200B2", "'1\u200B2'");
+    row("combining acute on a digit", "1\u0301", "'1\u27E8U+0301\u27E9'");
+    row("combining mark alone", "\u0301", "'\u27E8U+0301\u27E9'");
+    row("zero-width space inside", "1\u200B2", "'1\u27E8U+200B\u27E92'");
     row("no-break space after", "12\u00A0", "'12\u00A0'");
     row("superscript two", "\u00B2", "'\u00B2'");
     row("mathematical bold one (outside the BMP)", QString::fromUcs4(U"\U0001D7CF"),
