@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <string>
 
+#include "FileReplacement.h"
 #include "FontPixelSizes.h"
-#include "IniFile.h"
 #include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "TapeCsv.h"

@@ -3,16 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "BringToFront.h"
 #include "EntryBox.h"
@@ -21,6 +19,7 @@
 #include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "PlainNumber.h"
+#include "ProgramProfile.h"
 #include "QuilloApplication.h"
 #include "RegionalZeros.h"
 #include "SalesTax.h"
@@ -42,24 +41,19 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-constexpr const char* kPositionSection = "Position";
-constexpr const char* kLeftKey = "Left";
-constexpr const char* kSalesTaxSection = "SalesTax";
-constexpr const char* kRateKey = "Rate";
-// The key's default: the designed text of the Tax Rate box.
-constexpr const char* kDefaultRate = "0.00";
-
 // At up to 3 UTF-8 bytes a UTF-16 unit, a rate as long as an entry box
 // takes fills at most half of the largest profile that is read back.
 static_assert(3 * std::size_t{quillo::kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// A profile value is one line: a line break pasted into the box becomes a
-// space, so it cannot start a key or section of its own.
-std::string ProfileValue(QString text) {
-  text.replace('\r', ' ').replace('\n', ' ');
-  return text.toStdString();
+std::vector<quillo::ScreenArea> ScreenAreas() {
+  std::vector<quillo::ScreenArea> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->geometry();
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  return areas;
 }
 
 }  // namespace
@@ -131,40 +125,18 @@ void TForm1::SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm) {
 
 void TForm1::FormCreate() {
   ui->URLabel->setText("     Quillo (tm)     ");
-  const quillo::IniFile profile = quillo::IniFile::Load(FileName(services_.profilePath));
+  const quillo::ProgramProfile profile =
+      quillo::ReadProgramProfile(FileName(services_.profilePath));
   // Placed before the window system's window exists, a position is the
   // frame's, as the one FormClose stores.
-  move(StoredLeft(profile), y());
-  // A missing key keeps the designed text, and so does the key's default:
-  // zero in every region, though no number where the decimal separator is
-  // not "." (profiles written there before the boxes took the regional
-  // separator hold it). Setting a different text is a change of the rate
-  // and recalculates.
-  if (const auto rate = profile.Get(kSalesTaxSection, kRateKey); rate && *rate != kDefaultRate) {
-    ui->Edit2->setText(FromUtf8(*rate));
+  const quillo::WindowPosition placed =
+      quillo::PlacedWindow(profile, {x(), y()}, width(), height(), ScreenAreas());
+  move(placed.left, placed.top);
+  // Without a stored rate the designed zero stays. Setting a different text
+  // is a change of the rate and recalculates.
+  if (profile.rate) {
+    ui->Edit2->setText(FromUtf8(*profile.rate));
   }
-}
-
-int TForm1::StoredLeft(const quillo::IniFile& profile) const {
-  const auto stored = profile.Get(kPositionSection, kLeftKey);
-  if (!stored) {
-    return x();
-  }
-  bool isNumber = false;
-  const int left = FromUtf8(*stored).toInt(&isNumber);
-  if (!isNumber) {
-    return x();
-  }
-  // A left edge that puts the window wholly off every screen (a screen since
-  // removed, a hand-edited file) gives the designed one, so the window can
-  // always be found.
-  const QRect placed(QPoint(left, y()), size());
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(placed)) {
-      return left;
-    }
-  }
-  return x();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -185,31 +157,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() { SaveProfile(); }
 
 void TForm1::SaveProfile() {
-  // Read again at close, so that what others wrote meanwhile (another
-  // instance, an editor) survives beside the two keys.
-  const QString path = services_.profilePath;
-  if (path.isEmpty()) {
-    return;  // no folder for the program's files
-  }
-  // A file that is there but could not be read (far too large to be a
-  // profile, unreadable, a read error) is left as it is: rewriting it would
-  // replace what it holds with the two keys.
-  std::optional<quillo::IniFile> profile = quillo::IniFile::LoadForRewrite(FileName(path));
-  if (!profile) {
-    return;
-  }
-  profile->Set(kPositionSection, kLeftKey, std::to_string(x()));
-  profile->Set(kSalesTaxSection, kRateKey, ProfileValue(ui->Edit2->text()));
-  // A file larger than what is read back would read as empty at the next
-  // start: the old one, still readable, stays.
-  const std::string text = profile->Text();
-  if (text.size() > quillo::IniFile::kMaxFileBytes) {
-    return;
-  }
-  QDir().mkpath(QFileInfo(path).absolutePath());
   // Nothing is reported while the program ends; a failed write, or a
   // profile the user may not write, leaves the old file as it was.
-  quillo::ReplaceFileAtomically(FileName(path), text);
+  quillo::SaveProgramProfile(FileName(services_.profilePath),
+                             {x(), y(), ui->Edit2->text().toStdString()});
 }
 
 void TForm1::Edit1Exit() { Recalculate(); }

@@ -2,7 +2,8 @@
 // The calculator window: the program's main window. Turns the Amount and
 // Tax Rate texts into Tax and Total money texts, carries the pop-up menu
 // (a right press anywhere, or the Menu key or Shift+F10 at the focused box),
-// and keeps its left edge and the rate in the program profile.
+// and keeps its position and the rate in the program profile
+// (ProgramProfile).
 
 #include <QDialog>
 #include <QString>
@@ -22,9 +23,6 @@ class SettleTimer;
 class TapeModel;
 class TTapeForm;
 class TTotalForm;
-namespace quillo {
-class IniFile;
-}
 namespace Ui {
 class TForm1;
 }
@@ -51,7 +49,7 @@ class TForm1 : public QWidget {
   // hands them over before the window is shown.
   void SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm);
 
-  // Writes the left edge and the rate to the profile, as closing does, and
+  // Writes the position and the rate to the profile, as closing does, and
   // reports nothing: for a session manager saving the session.
   void SaveProfile();
 
@@ -97,7 +95,6 @@ class TForm1 : public QWidget {
   void Settle();
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
-  int StoredLeft(const quillo::IniFile& profile) const;
   // Runs handler from a signal, reporting what it raises.
   template <typename Sender, typename Signal>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());

@@ -360,7 +360,7 @@ class AccessibilityTest : public QObject {
 int main(int argc, char** argv) {
   QuilloApplication app(argc, argv);
   app.SetTitle("Quillo");
-  quillo::InstallTranslations(app, quillo::UserLanguages(), {QUILLO_BUILT_TRANSLATIONS_DIR});
+  quillo::InstallTranslations(app, quillo::UserLanguages(), quillo::TranslationFolders());
   AccessibilityTest test;
   return QTest::qExec(&test, argc, argv);
 }

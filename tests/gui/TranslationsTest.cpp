@@ -23,7 +23,7 @@
 namespace {
 
 QString Install(const QStringList& languages) {
-  return quillo::InstallTranslations(*qApp, languages, {QUILLO_BUILT_TRANSLATIONS_DIR});
+  return quillo::InstallTranslations(*qApp, languages, quillo::TranslationFolders());
 }
 
 QString MarchInTheStringTable() {
