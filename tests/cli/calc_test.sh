@@ -151,5 +151,31 @@ got=$(env -u QUILLO_INTL XDG_CONFIG_HOME=relative HOME="$work/home" "$calc" 100 
 got=$(XDG_CONFIG_HOME="$work/home/.config" "$calc" 100 8.25)
 [[ $got == $'Tax     $8.25\nTotal   $108.25' ]] || fail "QUILLO_INTL first: $got"
 
+# Without a usable HOME the home folder is the password database's, as for
+# the window: never "/.config" nor a folder relative to the current one. A
+# private mount namespace puts the test's home over that folder (root only).
+pwhome=$(getent passwd "$(id -u)" | cut -d: -f6)
+calc_path=$(realpath "$calc")
+printf '[intl]\nsCurrency=REL\n' >"$work/planted.ini"
+mkdir -p "$work/cwd/rel/.config/quillo" && cp "$work/planted.ini" "$work/cwd/rel/.config/quillo/intl.ini"
+in_database_home() {
+  # shellcheck disable=SC2016 # the inner shell expands them
+  (cd "$work/cwd" && unshare --mount --propagation private sh -c \
+    'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$work/home" "$pwhome" \
+    env -u QUILLO_INTL -u XDG_CONFIG_HOME "$@" 2>/dev/null)
+}
+if ((EUID == 0)) && [[ -d $pwhome ]] && in_database_home true; then
+  for home in unset empty rel; do
+    case $home in
+      unset) got=$(in_database_home -u HOME "$calc_path" 100 8,25) ;;
+      empty) got=$(in_database_home HOME= "$calc_path" 100 8,25) ;;
+      *) got=$(in_database_home HOME="$home" "$calc_path" 100 8,25) ;;
+    esac
+    [[ $got == $'Tax     EUR 8,25\nTotal   EUR 108,25' ]] || fail "HOME $home: $got"
+  done
+else
+  echo "SKIP: HOME unset or relative needs root and a mount namespace"
+fi
+
 ((failures == 0)) && echo "quillo-calc OK"
 exit $((failures > 0))
