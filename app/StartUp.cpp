@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "Aboutbx.h"
 #include "Calform.h"
@@ -12,6 +13,7 @@
 #include "Fsplash.h"
 #include "LaunchProgram.h"
 #include "ProgramPicture.h"
+#include "ProgramProfile.h"
 #include "QuilloApplication.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
@@ -19,15 +21,6 @@
 #include "Unit1.h"
 
 namespace quillo {
-namespace {
-
-// A file of the config folder; empty, so nothing is read or written, when
-// there is no such folder.
-QString ConfigFile(const QString& folder, const QString& name) {
-  return folder.isEmpty() ? QString() : folder + "/" + name;
-}
-
-}  // namespace
 
 bool PreferX11InWaylandSession() {
   const bool wayland =
@@ -64,9 +57,9 @@ int RunQuillo(QuilloApplication& app) {
   // Before the first text: the month and day names among the settings, the
   // windows' texts as they are made.
   InstallTranslations(app, UserLanguages(), TranslationFolders());
-  const QString configFolder = ConfigFolder();
-  const RegionalSettings settings = ReadSystemRegionalSettings(
-      QFile::encodeName(ConfigFile(configFolder, "intl.ini")).toStdString());
+  const std::string configFolder = ConfigFolder();
+  const RegionalSettings settings =
+      ReadSystemRegionalSettings(ConfigFile(configFolder, kIntlFileName));
   app.setWindowIcon(ProgramIcon());
   app.setDesktopFileName(QStringLiteral("org.quillo.Quillo"));
 
@@ -78,7 +71,8 @@ int RunQuillo(QuilloApplication& app) {
   // The first window created is the main one; the companions are its
   // children, so closing them never ends the program, and they are
   // transient for it, so they come in front of it when it is top-most.
-  TForm1 form({settings, ConfigFile(configFolder, "QUILLO.INI"), ProgramFolder(), LaunchProgram});
+  TForm1 form({settings, QFile::decodeName(ConfigFile(configFolder, kProfileFileName).c_str()),
+               ProgramFolder(), LaunchProgram});
   auto* aboutBox = new TAboutBox(&form);
   auto* calendarForm = new TCalendarForm(settings, &form);
   form.SetCompanionWindows(aboutBox, calendarForm);

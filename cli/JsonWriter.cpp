@@ -65,7 +65,7 @@ void JsonWriter::Money(std::string_view key, long double value, const RegionalSe
   serializer_.dump(scratch_, false, false, 0);
   Key(key, "_value");
   text_ += '"';
-  AppendPlainNumber(value, settings, ".", text_);
+  AppendPlainDigits(value, settings, ".", text_);
   text_ += '"';
 }
 

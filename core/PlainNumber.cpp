@@ -2,20 +2,15 @@
 
 #include <algorithm>
 
+#include "Errors.h"
 #include "MoneyText.h"
+#include "TextToNumber.h"
 
 namespace quillo {
+namespace {
 
-std::string PlainNumber(long double value, const RegionalSettings& settings,
-                        std::string_view decimalSeparator) {
-  std::string text;
-  AppendPlainNumber(value, settings, decimalSeparator, text);
-  return text;
-}
-
-void AppendPlainNumber(long double value, const RegionalSettings& settings,
+void AppendShownDigits(const ShownMoneyDigits& shown, const RegionalSettings& settings,
                        std::string_view decimalSeparator, std::string& text) {
-  const ShownMoneyDigits shown = ShownDigits(value, settings);
   const DecimalDigits& decimal = shown.decimal;
   if (shown.negative) {
     text += '-';
@@ -35,6 +30,35 @@ void AppendPlainNumber(long double value, const RegionalSettings& settings,
       text += DigitAt(decimal, decimal.exponent + i);
     }
   }
+}
+
+}  // namespace
+
+void AppendPlainDigits(long double value, const RegionalSettings& settings,
+                       std::string_view decimalSeparator, std::string& text) {
+  AppendShownDigits(ShownDigits(value, settings), settings, decimalSeparator, text);
+}
+
+std::string PlainNumber(long double value, const RegionalSettings& settings,
+                        std::string_view decimalSeparator) {
+  const ShownMoneyDigits shown = ShownDigits(value, settings);
+  std::string text;
+  AppendShownDigits(shown, settings, decimalSeparator, text);
+  if (!shown.generalForm) {
+    return text;
+  }
+  try {
+    if (TextToNumber(text, decimalSeparator) == ShownMoneyValue(value, settings)) {
+      return text;
+    }
+  } catch (const EConvertError&) {
+    // Digits beyond the extended range: the general form stays.
+  }
+  // The general form carries no currency string or template, only the
+  // decimal separator.
+  RegionalSettings general = settings;
+  general.sDecimal = decimalSeparator;
+  return MoneyText(value, general);
 }
 
 }  // namespace quillo

@@ -38,7 +38,8 @@ long double TaxAddend(int iCurrDigits) {
 TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rateText,
                                const RegionalSettings& settings) {
   const TaxAndTotalValues values = ComputeTaxAndTotalValues(amountText, rateText, settings);
-  return {MoneyText(values.tax, settings), MoneyText(values.total, settings)};
+  return {MoneyText(values.tax, settings), MoneyText(values.total, settings), values.tax,
+          values.total};
 }
 
 TaxAndTotalValues ComputeTaxAndTotalValues(std::string_view amountText, std::string_view rateText,

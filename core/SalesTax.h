@@ -12,6 +12,10 @@ namespace quillo {
 struct TaxAndTotal {
   std::string tax;
   std::string total;
+  // The values these money texts show, for writing them otherwise
+  // (PlainNumber).
+  long double taxValue = 0;
+  long double totalValue = 0;
 };
 
 // The values that TaxAndTotal's money texts show: the unrounded tax and the

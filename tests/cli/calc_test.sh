@@ -40,6 +40,9 @@ expect 1 '{"error":"No amount gives the total $108.26","total":"108.26","rate":"
 # Every digit of a total counts, beyond the 40 bits an amount keeps.
 expect 0 $'Amount  -123456789012.43\nTax     ($10,185,185,093.52)\nTotal   ($133,641,974,105.90)' '' \
   -- --from-total -- -133641974105.90 8.25
+# Group sizes from the intl file.
+printf '[intl]\nsCurrency=$\nsGrouping=3;2;0\n' >"$work/lakh.ini"
+QUILLO_INTL="$work/lakh.ini" expect 0 $'Tax     $1,01,851.86\nTotal   $13,36,419.75' '' -- 1234567.89 8.25
 expect 1 '' "quillo-calc: '1,000' is not a valid floating point value" -- 1,000 8.25
 expect 1 '{"error":"Floating point overflow","amount":"1e39","rate":"8.25"}' '' -- --json 1e39 8.25
 expect 1 '' 'quillo-calc: A negative tax rate has no amount inside a total' -- --from-total -- 108 -5
@@ -162,6 +165,32 @@ in_latin9() { LOCPATH=$work LC_ALL=de_DE.ISO-8859-15 QUILLO_INTL=$work/euro.ini 
   fail "ISO-8859-15 text: $(in_latin9 100 19 | od -c)"
 [[ $(in_latin9 --json 100 19) == *'"tax":"19,00 '$'\xe2\x82\xac''"'* ]] ||
   fail "ISO-8859-15 JSON: $(in_latin9 --json 100 19)"
+
+# Without a usable HOME the home folder is the password database's, as for
+# the window: never "/.config" nor a folder relative to the current one. A
+# private mount namespace puts the test's home over that folder (root only).
+pwhome=$(getent passwd "$(id -u)" | cut -d: -f6)
+calc_path=$(realpath "$calc")
+printf '[intl]\nsCurrency=REL\n' >"$work/planted.ini"
+mkdir -p "$work/cwd/rel/.config/quillo" && cp "$work/planted.ini" "$work/cwd/rel/.config/quillo/intl.ini"
+in_database_home() {
+  # shellcheck disable=SC2016 # the inner shell expands them
+  (cd "$work/cwd" && unshare --mount --propagation private sh -c \
+    'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$work/home" "$pwhome" \
+    env -u QUILLO_INTL -u XDG_CONFIG_HOME "$@" 2>/dev/null)
+}
+if ((EUID == 0)) && [[ -d $pwhome ]] && in_database_home true; then
+  for home in unset empty rel; do
+    case $home in
+      unset) got=$(in_database_home -u HOME "$calc_path" 100 8,25) ;;
+      empty) got=$(in_database_home HOME= "$calc_path" 100 8,25) ;;
+      *) got=$(in_database_home HOME="$home" "$calc_path" 100 8,25) ;;
+    esac
+    [[ $got == $'Tax     EUR 8,25\nTotal   EUR 108,25' ]] || fail "HOME $home: $got"
+  done
+else
+  echo "SKIP: HOME unset or relative needs root and a mount namespace"
+fi
 
 ((failures == 0)) && echo "quillo-calc OK"
 exit $((failures > 0))

@@ -19,6 +19,7 @@
 #include "ModalAnswerer.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
+#include "Totalform.h"
 #include "Unit1.h"
 
 namespace {
@@ -146,6 +147,53 @@ class CalculatorWindowTest : public QObject {
 
     QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
     QCOMPARE(Text("Edit3"), QString("$8.25"));
+  }
+
+  // Once left, a long negative amount shows its sign, in both windows' entry
+  // boxes; a menu opening over the box leaves the cursor where it was typed.
+  void leftEntryBoxShowsTheStartOfItsText_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("calculator Amount") << "calculator"
+                                       << "Edit1" << false;
+    QTest::newRow("calculator Tax Rate") << "calculator"
+                                         << "Edit2" << false;
+    QTest::newRow("calculator Amount, menu opened") << "calculator"
+                                                    << "Edit1" << true;
+    QTest::newRow("Amount from Total Total") << "total"
+                                             << "Edit1" << false;
+    QTest::newRow("Amount from Total Tax Rate") << "total"
+                                                << "Edit2" << false;
+  }
+  void leftEntryBoxShowsTheStartOfItsText() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(bool, byMenu);
+    QVERIFY(ShowCalculator());
+    QWidget* shown = form_.get();
+    if (window == "total") {
+      Action("AmountfromTotal1")->trigger();
+      shown = form_->findChild<TTotalForm*>();
+      QTRY_COMPARE(QApplication::focusWidget(), shown->findChild<QLineEdit*>("Edit1"));
+    }
+    auto* entry = shown->findChild<QLineEdit*>(box);
+    entry->setFocus(Qt::TabFocusReason);
+    // A long rate is a number too, so no error box takes the focus.
+    const QString text = box == "Edit1" ? "-123456789012.34" : "12345678901234567890";
+    QTest::keyClicks(entry, text);
+    QVERIFY(entry->fontMetrics().horizontalAdvance(text) > entry->width());
+    if (byMenu) {
+      QVERIFY(RightPressOver("Label1"));
+      Menu()->close();
+      ReleaseRightButton("Label1");
+      QCOMPARE(entry->cursorPosition(), text.size());
+    } else {
+      QTest::keyClick(entry, Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != entry);
+      QCOMPARE(entry->cursorPosition(), 0);
+    }
+    QCOMPARE(entry->text(), text);
   }
 
   void enterInTaxRateWrapsToAmountWithoutRecalculating() {
@@ -350,6 +398,10 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("0.00 keeps the initial texts") << QByteArray("[SalesTax]\nRate=0.00\n") << "0.00"
                                                   << "0.00"
                                                   << "";
+    // Written untouched by a run in a comma region.
+    QTest::newRow("0,00 is the zero too") << QByteArray("[SalesTax]\nRate=0,00\n") << "0.00"
+                                          << "0.00"
+                                          << "";
     QTest::newRow("no file") << QByteArray() << "0.00"
                              << "0.00"
                              << "";
@@ -448,25 +500,40 @@ class CalculatorWindowTest : public QObject {
   // The profile tests keep the window hidden: offscreen, a shown window's
   // frame is a pretended one that Qt places differently from an X11 window
   // manager. The end-to-end test checks the placement on a real one.
-  void storedLeft_data() {
+  void storedPosition_data() {
     QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QByteArray>("top");
     QTest::addColumn<int>("x");
-    QTest::newRow("on the screen") << QByteArray("300") << 300;
-    QTest::newRow("partly off the screen") << QByteArray("-100") << -100;
-    QTest::newRow("missing") << QByteArray() << 447;
-    QTest::newRow("empty") << QByteArray("") << 447;
-    QTest::newRow("no number") << QByteArray("abc") << 447;
-    QTest::newRow("too large for an int") << QByteArray("99999999999") << 447;
-    QTest::newRow("wholly left of every screen") << QByteArray("-5000") << 447;
-    QTest::newRow("wholly right of every screen") << QByteArray("100000") << 447;
+    QTest::addColumn<int>("y");
+    const QByteArray none;
+    QTest::newRow("on the screen") << QByteArray("300") << QByteArray("200") << 300 << 200;
+    QTest::newRow("partly off the screen")
+        << QByteArray("-100") << QByteArray("-50") << -100 << -50;
+    QTest::newRow("missing") << none << none << 447 << 22;
+    QTest::newRow("empty") << QByteArray("") << QByteArray("") << 447 << 22;
+    QTest::newRow("no number") << QByteArray("abc") << QByteArray("1.5") << 447 << 22;
+    QTest::newRow("too large for an int") << QByteArray("99999999999") << none << 447 << 22;
+    QTest::newRow("wholly left of every screen") << QByteArray("-5000") << none << 447 << 22;
+    QTest::newRow("wholly right of every screen") << QByteArray("100000") << none << 447 << 22;
+    QTest::newRow("wholly below every screen")
+        << QByteArray("300") << QByteArray("100000") << 300 << 22;
+    QTest::newRow("largest int") << QByteArray("2147483647") << QByteArray("2147483647") << 447
+                                 << 22;
+    QTest::newRow("smallest int") << QByteArray("-2147483648") << QByteArray("-2147483648") << 447
+                                  << 22;
   }
-  void storedLeft() {
+  void storedPosition() {
     QFETCH(QByteArray, left);
+    QFETCH(QByteArray, top);
     QFETCH(int, x);
-    WriteProfile(left.isNull() ? QByteArray("[Position]\n") : "[Position]\nLeft=" + left + "\n");
+    QFETCH(int, y);
+    QByteArray profile = "[Position]\n";
+    if (!left.isNull()) profile += "Left=" + left + "\n";
+    if (!top.isNull()) profile += "Top=" + top + "\n";
+    WriteProfile(profile);
     MakeCalculator();
     QCOMPARE(form_->x(), x);
-    QCOMPARE(form_->y(), 22);
+    QCOMPARE(form_->y(), y);
   }
 
   void profileRoundTripKeepsEverythingElse() {
@@ -484,7 +551,7 @@ class CalculatorWindowTest : public QObject {
     form_->close();
 
     QCOMPARE(ReadProfile(),
-             QByteArray("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n"
+             QByteArray("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\nTop=22\r\n"
                         "[SalesTax]\r\nRate=7.25\r\nExtra=1\r\n[Instance2]\r\nKey=2\r\n"));
   }
 
@@ -493,7 +560,7 @@ class CalculatorWindowTest : public QObject {
     MakeCalculator();
     Box("Edit2")->setText("6.5");
     form_->close();
-    QCOMPARE(ReadProfile(), QByteArray("[Position]\nLeft=447\n\n[SalesTax]\nRate=6.5\n"));
+    QCOMPARE(ReadProfile(), QByteArray("[Position]\nLeft=447\nTop=22\n\n[SalesTax]\nRate=6.5\n"));
   }
 
   void rateWithLineBreaksStaysOneProfileLine() {
@@ -537,12 +604,12 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(picture.pixelColor(frame).red(), picture.pixelColor(frame).green());
   }
 
-  void menuHasTheFourCommands() {
+  void menuHasItsCommandsInOrder() {
     MakeCalculator();
     QStringList captions;
     for (const QAction* action : Menu()->actions()) captions << action->text();
     QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
-                                    "Amount from Total…"}));
+                                    "Amount from Total…", "Copy Ta&x", "Copy T&otal", "Ta&pe"}));
     QVERIFY(Action("StayonTop1")->isCheckable());
     QVERIFY(!Action("StayonTop1")->isChecked());
   }
