@@ -6,6 +6,7 @@
 
 #include "AmountFromTotal.h"
 #include "MoneyText.h"
+#include "PosixLocale.h"
 #include "RegionalSettings.h"
 #include "SalesTax.h"
 #include "TextToNumber.h"

@@ -202,7 +202,13 @@ class AmountSearch {
 
 AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_view rateText,
                                       const RegionalSettings& settings) {
-  const long double total = RoundToSixByteReal(TextToNumber(totalText, settings.sDecimal));
+  // A total is no amount the calculator stores: it keeps every digit typed
+  // (the six-byte real would make 133641974105.90 read 133641974105.875),
+  // and only its range is the six-byte real's.
+  const long double total = TextToNumber(totalText, settings.sDecimal);
+  if (!(std::fabs(total) < kSixByteOverflowThreshold)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
   const long double rate = RoundToSixByteReal(TextToNumber(rateText, settings.sDecimal));
   if (rate < 0) {
     throw ENegativeRate(std::string(LoadStr(StringId::SNegativeRate)));

@@ -26,7 +26,7 @@ TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, kWindowFlags), ui(std::make_unique<Ui::TSplashForm>()) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
-  ui->ProgramIcon->setPixmap(QPixmap::fromImage(ProgramPicture()));
+  ui->ProgramIcon->setPixmap(QPixmap::fromImage(ProgramPicture(32)));
 }
 
 TSplashForm::~TSplashForm() = default;

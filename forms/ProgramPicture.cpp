@@ -3,12 +3,14 @@
 #include <png.h>
 
 #include <QByteArray>
+#include <QPixmap>
 #include <QResource>
+#include <QString>
 
-namespace {
-
-QImage DecodeProgramPicture() {
-  const QByteArray png = QResource(":/quillo.png").uncompressedData();
+QImage ProgramPicture(int size) {
+  const QByteArray png =
+      QResource(QStringLiteral(":/icons/quillo-%1.png").arg(size)).uncompressedData();
+  if (png.isEmpty()) return {};
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, png.constData(), static_cast<size_t>(png.size()))) {
@@ -29,10 +31,9 @@ QImage DecodeProgramPicture() {
   return pixels;
 }
 
-}  // namespace
-
-// The window icon and the splash share one decoding.
-QImage ProgramPicture() {
-  static const QImage picture = DecodeProgramPicture();
-  return picture;
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : kProgramPictureSizes)
+    icon.addPixmap(QPixmap::fromImage(ProgramPicture(size)));
+  return icon;
 }

@@ -2,21 +2,27 @@
 // The calculator window: the program's main window. Turns the Amount and
 // Tax Rate texts into Tax and Total money texts, carries the pop-up menu
 // (a right press anywhere, or the Menu key or Shift+F10 at the focused box),
-// and keeps its left edge and the rate in the program profile.
+// and keeps its position and the rate in the program profile
+// (ProgramProfile).
 
 #include <QDialog>
 #include <QString>
+#include <QTime>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
+#include "TapeLine.h"
 
 class QKeyEvent;
+class SettleTimer;
+class TapeModel;
+class TTapeForm;
 class TTotalForm;
-namespace quillo {
-class IniFile;
-}
 namespace Ui {
 class TForm1;
 }
@@ -27,6 +33,8 @@ struct TForm1Services {
   QString profilePath;                // the program profile, an INI file
   QString programFolder;              // where README.TXT is looked for, ending in "/"
   quillo::ProgramLauncher launch;     // starts the text editor
+  // The local time of day, for the tape's lines.
+  std::function<QTime()> timeOfDay = &QTime::currentTime;
 };
 
 class TForm1 : public QWidget {
@@ -41,9 +49,17 @@ class TForm1 : public QWidget {
   // hands them over before the window is shown.
   void SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm);
 
-  // Writes the left edge and the rate to the profile, as closing does, and
+  // Writes the position and the rate to the profile, as closing does, and
   // reports nothing: for a session manager saving the session.
   void SaveProfile();
+
+  // A shown calculation is settled, and goes on the tape, when the user then
+  // leaves the box, presses Enter, or types nothing for this long.
+  static constexpr std::chrono::milliseconds kSettleDelay{2000};
+  // Tests wind the idle timer by hand.
+  void SetSettleTimer(std::unique_ptr<SettleTimer> timer);
+  // Every settled calculation, newest last.
+  TapeModel& Tape() const { return *tape_; }
 
  public slots:
   // The menu commands; StayonTop1Click runs after the menu item's check mark
@@ -54,6 +70,13 @@ class TForm1 : public QWidget {
   void ViewReadmetxt1Click();
   // Shows the Amount from Total window, made on its first use.
   void AmountfromTotal1Click();
+  // Put the shown Tax or Total on the clipboard as a plain number that the
+  // Amount box reads back: regional decimal separator, no grouping, no
+  // currency.
+  void CopyTax1Click();
+  void CopyTotal1Click();
+  // Shows the tape window, made on its first use.
+  void Tape1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,9 +92,9 @@ class TForm1 : public QWidget {
   bool Edit1KeyPress(const QKeyEvent* event);
 
   void Recalculate();
+  void Settle();
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
-  int StoredLeft(const quillo::IniFile& profile) const;
   // Runs handler from a signal, reporting what it raises.
   template <typename Sender, typename Signal>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
@@ -81,4 +104,9 @@ class TForm1 : public QWidget {
   QDialog* aboutBox_ = nullptr;
   QWidget* calendarForm_ = nullptr;
   TTotalForm* totalForm_ = nullptr;
+  TTapeForm* tapeForm_ = nullptr;
+  TapeModel* tape_ = nullptr;
+  std::unique_ptr<SettleTimer> settleTimer_;
+  // The calculation shown and not yet settled; none after an error.
+  std::optional<quillo::TapeLine> shownLine_;
 };

@@ -11,10 +11,11 @@ packages=(
   clang-14 libclang-rt-14-dev
   locales
   xvfb openbox xdotool x11-utils xclip fonts-liberation libxcb1-dev dbus-daemon libsm-dev libice-dev
-  desktop-file-utils appstream dpkg-dev file lintian man-db
+  desktop-file-utils appstream dpkg-dev file lintian man-db mandoc
   nlohmann-json3-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   faketime imagemagick wmctrl
+  python3
 )
 
 missing=()

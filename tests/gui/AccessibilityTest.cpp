@@ -20,6 +20,7 @@
 #include "RegionalSettings.h"
 #include "TCalendar.h"
 #include "TResultBox.h"
+#include "Tapeform.h"
 #include "Totalform.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -271,7 +272,7 @@ class AccessibilityTest : public QObject {
   void noTextIsClipped_data() {
     QTest::addColumn<QString>("window");
     for (const char* window : {"calculator", "calendar", "about", "splash", "total no amount",
-                               "total no amount of ten digits", "total error"})
+                               "total no amount of ten digits", "total error", "tape"})
       QTest::newRow(window) << window;
   }
   void noTextIsClipped() {
@@ -306,6 +307,12 @@ class AccessibilityTest : public QObject {
                                                                                : "9678.92");
       QVERIFY(!total->findChild<QLabel*>("Label6")->text().isEmpty());
       QVERIFY2(ClippedTexts(*total).isEmpty(), qPrintable(ClippedTexts(*total).join("; ")));
+    } else if (window == "tape") {
+      ShowActive(form_.get());
+      form_->findChild<QAction*>("Tape1")->trigger();
+      auto* tape = form_->findChild<TTapeForm*>();
+      QVERIFY(QTest::qWaitForWindowExposed(tape));
+      QVERIFY2(ClippedTexts(*tape).isEmpty(), qPrintable(ClippedTexts(*tape).join("; ")));
     } else {
       TSplashForm splash;
       splash.show();
@@ -353,7 +360,7 @@ class AccessibilityTest : public QObject {
 int main(int argc, char** argv) {
   QuilloApplication app(argc, argv);
   app.SetTitle("Quillo");
-  quillo::InstallTranslations(app, quillo::UserLanguages(), {QUILLO_BUILT_TRANSLATIONS_DIR});
+  quillo::InstallTranslations(app, quillo::UserLanguages(), quillo::TranslationFolders());
   AccessibilityTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -142,13 +142,20 @@ class StartUpTest : public QObject {
     QVERIFY(!splash.isVisible());
   }
 
-  // Decoded with libpng, the picture is pixel for pixel what Qt's reader
-  // makes of the resource.
+  // Decoded with libpng, each size of the picture is pixel for pixel what
+  // Qt's reader makes of its resource, and the window icon holds them all.
   void programPictureIsTheResourceAsQtReadsIt() {
-    const QImage picture = ProgramPicture();
-    QCOMPARE(picture.size(), QSize(32, 32));
-    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
-             QImage(":/quillo.png").convertToFormat(QImage::Format_ARGB32));
+    QList<QSize> sizes;
+    for (const int size : kProgramPictureSizes) {
+      const QImage picture = ProgramPicture(size);
+      QCOMPARE(picture.size(), QSize(size, size));
+      const QString resource = QStringLiteral(":/icons/quillo-%1.png").arg(size);
+      QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
+               QImage(resource).convertToFormat(QImage::Format_ARGB32));
+      sizes << QSize(size, size);
+    }
+    QVERIFY(ProgramPicture(24).isNull());
+    QCOMPARE(ProgramIcon().availableSizes(), sizes);
   }
 
   void startsInOrderAndEndsWithTheCalculatorWindow() {
@@ -202,12 +209,14 @@ class StartUpTest : public QObject {
     QCOMPARE(running.tax, QString("0.00EUR"));
     QVERIFY(running.runningAfterCompanionsClosed);
     QCOMPARE(app->Title(), QString("Quillo"));
-    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(QApplication::windowIcon().availableSizes(), ProgramIcon().availableSizes());
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.quillo.Quillo"));
     QVERIFY(answerer.boxes.isEmpty());
 
     QFile profile(config.filePath("quillo/QUILLO.INI"));
     QVERIFY(profile.open(QIODevice::ReadOnly));
-    QCOMPARE(profile.readAll(), QByteArray("[SalesTax]\nRate=6.5\n\n[Position]\nLeft=447\n"));
+    QCOMPARE(profile.readAll(),
+             QByteArray("[SalesTax]\nRate=6.5\n\n[Position]\nLeft=447\nTop=22\n"));
   }
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks its control fields and contents, its
-# manual pages (each renders without a warning) and its changelog, and that
-# lintian finds no error and no warning in it.
+# manual pages (each renders without a warning and passes mandoc's lint),
+# its changelog, and that lintian finds no error and no warning in it.
 #   deb_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -43,6 +43,8 @@ done
 for page in "${pages[@]}"; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
   [[ -z "$warnings" ]] || fail "man warns about ${page##*/}: $warnings"
+  lint=$(mandoc -Tlint -Wstyle "$page" 2>&1) || true
+  [[ -z "$lint" ]] || fail "mandoc -Tlint finds in ${page##*/}: $lint"
 done
 
 lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings"
