@@ -1,6 +1,7 @@
 #include "EntryBox.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -31,6 +32,23 @@ class AltKeysTypeNothing final : public QObject {
   }
 };
 
+class StartShownOnLeave final : public QObject {
+ public:
+  explicit StartShownOnLeave(QLineEdit& box) : QObject(&box), box_(box) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        box_.setCursorPosition(0);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit& box_;
+};
+
 }  // namespace
 
 void MakeEntryBox(QLineEdit& box) {
@@ -39,6 +57,7 @@ void MakeEntryBox(QLineEdit& box) {
   box.setValidator(new EntryLengthValidator(&box));
   QObject::connect(&box, &QLineEdit::inputRejected, &box, [] { Beep(); });
   box.installEventFilter(new AltKeysTypeNothing(&box));
+  box.installEventFilter(new StartShownOnLeave(box));
 }
 
 }  // namespace quillo

@@ -1,6 +1,6 @@
 #pragma once
 // What every entry box of the program's windows shares: how long a text it
-// takes, and which keys type into it.
+// takes, which keys type into it, and what it shows once left.
 
 class QLineEdit;
 
@@ -18,6 +18,11 @@ inline constexpr int kLongestEntryText = 150'000;
 // - A key pressed with Alt types nothing: Alt+letter is an access key, and
 //   one whose control is disabled, or that no control has, must not put
 //   its letter into the text.
+// - When the focus leaves it for another control of its window, it shows
+//   the start of its text, so a long text is not read by its end alone (a
+//   long negative amount would look positive). A menu opening over the box,
+//   or another window becoming active, is no leaving: the box keeps its
+//   cursor and selection for the user's return.
 void MakeEntryBox(QLineEdit& box);
 
 }  // namespace quillo

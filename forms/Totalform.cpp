@@ -100,11 +100,14 @@ void TTotalForm::Edit1Change() {
   ui->Button1->setEnabled(exactAmount_.has_value());
 }
 
-// The message line grows, and the window with it, when its text needs more
-// lines than designed (amounts of many digits), and goes back to its
-// designed height, never below, when the text is shorter again.
+// The window ends below the boxes while the amount is exact: the message
+// line, designed as a margin, grows, and the window with it, to show its
+// text whole, and goes back to its designed height when the text is gone.
 void TTotalForm::FitMessageLine() {
-  const int needed = std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
+  const int needed =
+      ui->Label6->text().isEmpty()
+          ? designedLineHeight_
+          : std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
   const int grow = needed - ui->Label6->height();
   if (grow == 0) return;
   ui->Label6->resize(ui->Label6->width(), needed);

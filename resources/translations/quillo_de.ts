@@ -24,10 +24,6 @@
         <translation>für Linux (Qt 6.4 oder neuer)</translation>
     </message>
     <message>
-        <source>Version 1.0</source>
-        <translation>Version 1.0</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence</source>
         <translation>Freie Software unter der MIT-Lizenz</translation>
     </message>
@@ -62,6 +58,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number, as in 1.1.0.</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

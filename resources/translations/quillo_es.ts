@@ -24,10 +24,6 @@
         <translation>para Linux (Qt 6.4 o posterior)</translation>
     </message>
     <message>
-        <source>Version 1.0</source>
-        <translation>Versión 1.0</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence</source>
         <translation>Software libre con licencia MIT</translation>
     </message>
@@ -62,6 +58,11 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number, as in 1.1.0.</extracomment>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "ModalAnswerer.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
+#include "Totalform.h"
 #include "Unit1.h"
 
 namespace {
@@ -146,6 +147,53 @@ class CalculatorWindowTest : public QObject {
 
     QTest::keyClick(Box("Edit1"), Qt::Key_Tab);
     QCOMPARE(Text("Edit3"), QString("$8.25"));
+  }
+
+  // Once left, a long negative amount shows its sign, in both windows' entry
+  // boxes; a menu opening over the box leaves the cursor where it was typed.
+  void leftEntryBoxShowsTheStartOfItsText_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("calculator Amount") << "calculator"
+                                       << "Edit1" << false;
+    QTest::newRow("calculator Tax Rate") << "calculator"
+                                         << "Edit2" << false;
+    QTest::newRow("calculator Amount, menu opened") << "calculator"
+                                                    << "Edit1" << true;
+    QTest::newRow("Amount from Total Total") << "total"
+                                             << "Edit1" << false;
+    QTest::newRow("Amount from Total Tax Rate") << "total"
+                                                << "Edit2" << false;
+  }
+  void leftEntryBoxShowsTheStartOfItsText() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(bool, byMenu);
+    QVERIFY(ShowCalculator());
+    QWidget* shown = form_.get();
+    if (window == "total") {
+      Action("AmountfromTotal1")->trigger();
+      shown = form_->findChild<TTotalForm*>();
+      QTRY_COMPARE(QApplication::focusWidget(), shown->findChild<QLineEdit*>("Edit1"));
+    }
+    auto* entry = shown->findChild<QLineEdit*>(box);
+    entry->setFocus(Qt::TabFocusReason);
+    // A long rate is a number too, so no error box takes the focus.
+    const QString text = box == "Edit1" ? "-123456789012.34" : "12345678901234567890";
+    QTest::keyClicks(entry, text);
+    QVERIFY(entry->fontMetrics().horizontalAdvance(text) > entry->width());
+    if (byMenu) {
+      QVERIFY(RightPressOver("Label1"));
+      Menu()->close();
+      ReleaseRightButton("Label1");
+      QCOMPARE(entry->cursorPosition(), text.size());
+    } else {
+      QTest::keyClick(entry, Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != entry);
+      QCOMPARE(entry->cursorPosition(), 0);
+    }
+    QCOMPARE(entry->text(), text);
   }
 
   void enterInTaxRateWrapsToAmountWithoutRecalculating() {

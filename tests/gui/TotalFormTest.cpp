@@ -324,25 +324,32 @@ class TotalFormTest : public QObject {
     QVERIFY(!Window()->isVisible());
   }
 
-  // Eighteen decimals need more lines than designed: the line and the
-  // window grow to show them whole, and shrink back for a shorter text.
-  void messageLineGrowsForLongAmounts() {
+  // The window ends below its boxes while the amount is exact. A message
+  // line grows it to show the text whole, eighteen decimals on many lines,
+  // and it shrinks back for a shorter text and an exact amount.
+  void messageLineGrowsTheWindowAsItsTextNeeds() {
     quillo::RegionalSettings settings = DollarSettings();
     settings.iCurrDigits = 18;
     MakeCalculator(settings);
     QVERIFY(Open());
-    TypeInto("Edit1", "x");
-    const int designed = Window()->height();
+    const int exact = Window()->height();
+    // No more below the boxes than twice the margin above them.
+    QVERIFY(exact <= Box("Edit4")->geometry().bottom() + 1 + 2 * Box("Edit1")->y());
     auto* line = Window()->findChild<QLabel*>("Label6");
 
+    TypeInto("Edit1", "x");
+    const int error = Window()->height();
+    QVERIFY(error > exact);
     TypeInto("Edit1", "0.123456789012345678");
     QVERIFY(!Button("Button1")->isEnabled());
-    QVERIFY(Window()->height() > designed);
+    QVERIFY(Window()->height() > error);
     QCOMPARE(line->height(), line->heightForWidth(line->width()));
     QVERIFY(line->geometry().bottom() < Window()->height());
 
     TypeInto("Edit1", "x");
-    QCOMPARE(Window()->height(), designed);
+    QCOMPARE(Window()->height(), error);
+    TypeInto("Edit1", "0");
+    QCOMPARE(Window()->height(), exact);
   }
 
  private:
