@@ -34,19 +34,19 @@ class AltKeysTypeNothing final : public QObject {
 
 class StartShownOnLeave final : public QObject {
  public:
-  explicit StartShownOnLeave(QLineEdit& box) : QObject(&box), box_(box) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) {
+  explicit StartShownOnLeave(QLineEdit& box) : QObject(&box) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A box being destroyed is no QLineEdit any more when its focus leaves
+    // it from QWidget's destructor: qobject_cast then gives null.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box != nullptr && event->type() == QEvent::FocusOut) {
       const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
       if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-        box_.setCursorPosition(0);
+        box->setCursorPosition(0);
       }
     }
     return false;
   }
-
- private:
-  QLineEdit& box_;
 };
 
 }  // namespace
