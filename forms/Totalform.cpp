@@ -7,6 +7,7 @@
 
 #include "AmountFromTotal.h"
 #include "BringToFront.h"
+#include "EmbeddedText.h"
 #include "EntryBox.h"
 #include "ErrorBox.h"
 #include "Errors.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using quillo::Embedded;
 using quillo::FromUtf8;
 
 // Every line of the message line's text is shown: it is never elided.
@@ -74,11 +76,13 @@ void TTotalForm::Edit1Change() {
       ui->Edit3->setText(*exactAmount_);
       ui->Edit4->setText(FromUtf8(answer.tax));
     } else {
-      lines << tr("No amount gives %1.").arg(FromUtf8(answer.total));
+      lines << tr("No amount gives %1.").arg(Embedded(FromUtf8(answer.total)));
       for (const auto& neighbour : {answer.below, answer.above}) {
         if (neighbour) {
           //: An amount and the total the calculator shows for it.
-          lines << tr("%1 gives %2").arg(FromUtf8(neighbour->amount), FromUtf8(neighbour->total));
+          lines << tr("%1 gives %2")
+                       .arg(Embedded(FromUtf8(neighbour->amount)),
+                            Embedded(FromUtf8(neighbour->total)));
         }
       }
     }
