@@ -58,7 +58,12 @@ std::vector<quillo::ScreenArea> ScreenAreas() {
 
 }  // namespace
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // QWidget's destructor, which runs after ui is freed, hides the window and
+  // so moves the focus: the handler of focusChanged reads ui and must not
+  // run from there.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 template <typename Sender, typename Signal>
 void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
