@@ -75,6 +75,12 @@ class AmountSearch {
 
   bool InRange(const WideWhole& position) const { return std::isfinite(ShownTotalAt(position)); }
 
+  // The tax and total the calculator computes for the amount at position,
+  // which must be in range: those of AmountText(position) and the rate.
+  TaxAndTotalValues ValuesAt(const WideWhole& position) const {
+    return ComputeTaxAndTotalValues(RoundToSixByteReal(ReadAmountAt(position)), rate_, settings_);
+  }
+
   // Amounts of at most 19 digits read exactly and are then divided once by
   // 10^decimals, so among them the shown total never decreases as the
   // amount grows. Longer digit strings round at every step of value * 10 +
@@ -260,15 +266,15 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
     if (!search.InRange(position)) {
       return std::nullopt;
     }
-    std::string amount = search.AmountText(position);
-    const long double shownTotal = ComputeTaxAndTotalValues(amount, rateText, settings).total;
-    return AmountAndShownTotal{std::move(amount), MoneyText(shownTotal, settings), shownTotal};
+    const long double shownTotal = search.ValuesAt(position).total;
+    return AmountAndShownTotal{search.AmountText(position), MoneyText(shownTotal, settings),
+                               shownTotal};
   };
   answer.above = shownFor(first);
   if (answer.above && answer.above->total == answer.total) {
     answer.exact = true;
     answer.amount = std::move(answer.above->amount);
-    answer.taxValue = ComputeTaxAndTotalValues(answer.amount, rateText, settings).tax;
+    answer.taxValue = search.ValuesAt(first).tax;
     answer.tax = MoneyText(answer.taxValue, settings);
     answer.above.reset();
   } else if (wide) {
