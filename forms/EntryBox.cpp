@@ -36,12 +36,13 @@ class StartShownOnLeave final : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // A box being destroyed, which loses the focus as it goes, is a line
-    // edit no more: the cast finds none.
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box != nullptr && event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut) {
       const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+      // A box whose window is being destroyed loses the focus after its
+      // QLineEdit part is gone: it is no QLineEdit any more.
+      auto* box = qobject_cast<QLineEdit*>(watched);
+      if (box != nullptr && reason != Qt::PopupFocusReason &&
+          reason != Qt::ActiveWindowFocusReason) {
         box->setCursorPosition(0);
       }
     }

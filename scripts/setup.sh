@@ -17,7 +17,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   faketime imagemagick wmctrl
   at-spi2-core python3-pyatspi
-  python3
+  python3 mawk
 )
 
 missing=()
