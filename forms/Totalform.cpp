@@ -7,13 +7,13 @@
 
 #include "AmountFromTotal.h"
 #include "BringToFront.h"
+#include "ConnectHandler.h"
 #include "EntryBox.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FontPixelSizes.h"
 #include "KeepOnScreen.h"
 #include "MessageLabel.h"
-#include "QuilloApplication.h"
 #include "RegionalZeros.h"
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
@@ -43,11 +43,10 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this,
-            [this] { QuilloApplication::ReportErrors([this] { Edit1Change(); }); });
+    quillo::ConnectHandler(box, &QLineEdit::textChanged, this, &TTotalForm::Edit1Change);
   }
-  connect(ui->Button1, &QPushButton::clicked, this, &TTotalForm::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
+  quillo::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &TTotalForm::Button1Click);
+  quillo::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
   Edit1Change();
 }
 
