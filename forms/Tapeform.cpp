@@ -56,8 +56,6 @@ TTapeForm::TTapeForm(TapeModel& tape, const quillo::RegionalSettings& settings, 
   // measuring the others.
   view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
-  view.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  view.horizontalHeader()->setStretchLastSection(true);
   view.installEventFilter(this);
   // The newest line comes into view when it is added, unless the user has
   // scrolled back to read older ones.

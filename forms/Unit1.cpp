@@ -312,8 +312,14 @@ void TForm1::CopyTotal1Click() { QGuiApplication::clipboard()->setText(ui->Edit4
 void TForm1::Tape1Click() {
   if (tapeForm_ == nullptr) {
     tapeForm_ = new TTapeForm(*tape_, services_.settings, this);
-    // Beside the calculator, whose boxes stay in view.
-    tapeForm_->move(frameGeometry().topRight() + QPoint(1, 0));
+    // Beside the calculator, whose boxes stay in view, or below it where the
+    // screen has no room beside it; from then on it stays where the user
+    // puts it.
+    const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
+    const QRect room = screen()->availableGeometry();
+    tapeForm_->move(room.contains(QRect(beside, tapeForm_->frameGeometry().size()))
+                        ? beside
+                        : frameGeometry().bottomLeft() + QPoint(0, 1));
   }
   quillo::BringToFront(*tapeForm_);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,49 @@ TEST(PlainNumber, ReadsBackAsTheShownValue) {
       const std::string plain = PlainNumber(amount, s, s.sDecimal);
       EXPECT_EQ(ComputeTaxAndTotal(plain, "0", s).total, MoneyText(amount, s)) << plain;
     }
+  }
+}
+
+// Against a model of its own: below 10^18 the plain number is the shown
+// money text with everything but its digits and decimal separator taken
+// out, and a "-" before it when the value is negative and not shown as
+// zero; from 10^18 on it reads back as the shown value. Seeded cases over
+// every placement of currency and sign, groupings and decimals.
+TEST(PlainNumber, AgreesWithTheShownMoneyTextOnRandomCases) {
+  std::mt19937_64 random(20261226);
+  std::uniform_int_distribution<int> digits(0, 18), placement(0, 3), negative(0, 10),
+      exponent(-6, 24);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  for (int i = 0; i < 20000; ++i) {
+    RegionalSettings s = i % 2 == 0 ? DollarSettings() : EuroSettings();
+    s.iCurrDigits = digits(random);
+    s.iCurrency = placement(random);
+    s.iNegCurr = negative(random);
+    long double value = static_cast<long double>(mantissa(random)) *
+                        std::pow(10.0L, static_cast<long double>(exponent(random)));
+    if (i % 3 == 0) value = -value;
+    const std::string shown = MoneyText(value, s);
+    const std::string plain = PlainNumber(value, s, s.sDecimal);
+    if (shown.find('E') != std::string::npos) {
+      EXPECT_EQ(MoneyText(TextToNumber(plain, s.sDecimal), s), shown) << plain;
+      continue;
+    }
+    std::string model;
+    bool allZero = true;
+    for (std::size_t at = 0; at < shown.size();) {
+      if (shown.compare(at, s.sDecimal.size(), s.sDecimal) == 0) {
+        model += s.sDecimal;
+        at += s.sDecimal.size();
+      } else {
+        if (shown[at] >= '0' && shown[at] <= '9') {
+          model += shown[at];
+          allZero = allZero && shown[at] == '0';
+        }
+        ++at;
+      }
+    }
+    if (value < 0 && !allZero) model.insert(0, "-");
+    ASSERT_EQ(plain, model) << shown;
   }
 }
 
