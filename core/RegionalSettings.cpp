@@ -92,7 +92,7 @@ void ReadCurrency(const KeySource& source, std::string& field) {
 void ReadGrouping(const KeySource& source, std::string& field) {
   const auto value = ValidText(source, "sGrouping");
   if (!value) return;
-  const std::string_view text = TrimBlanks(*value);
+  const std::string_view text = Trim(*value);
   if (text.empty() || text.back() == ';') return;
   std::string sizes;  // one digit per size
   bool repeatsLast = false;
