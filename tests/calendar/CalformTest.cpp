@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../gui/ModalAnswerer.h"
 #include "Calform.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FakeRepeatTimer.h"
 #include "MessageDialog.h"
+#include "ModalAnswerer.h"
 #include "StringTable.h"
 #include "TCalendar.h"
 #include "TSpinButton.h"
