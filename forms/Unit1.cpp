@@ -58,7 +58,11 @@ std::vector<quillo::ScreenArea> ScreenAreas() {
 
 }  // namespace
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The focus leaves the boxes as they go: nothing may settle or
+  // recalculate once the members are gone.
+  disconnect(qApp, nullptr, this, nullptr);
+}
 
 template <typename Sender, typename Signal>
 void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
