@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "SalesTax.h"
 #include "StringTable.h"
+#include "TapeCsv.h"
 
 namespace quillo {
 namespace {
@@ -30,9 +31,20 @@ CalcAnswer ErrorAnswer(CalcFormat format, const std::string& message) {
   return {"", message, false};
 }
 
+// The record of a computed answer; a batch run has no time of its own.
+std::string CsvRecord(std::string_view amount, std::string_view rate, const TaxAndTotal& result,
+                      bool fromTotal, const RegionalSettings& settings) {
+  return TapeCsvRecord({std::string(amount), std::string(rate), result.tax, result.total,
+                        result.taxValue, result.totalValue, fromTotal, ""},
+                       settings);
+}
+
 CalcAnswer TaxAnswer(CalcFormat format, std::string_view amount, std::string_view rate,
                      const RegionalSettings& settings) {
   const TaxAndTotal result = ComputeTaxAndTotal(amount, rate, settings);
+  if (format == CalcFormat::kCsv) {
+    return {CsvRecord(amount, rate, result, false, settings), "", true};
+  }
   if (format == CalcFormat::kJson) {
     return {JsonLine(Json{
                 {"amount", amount}, {"rate", rate}, {"tax", result.tax}, {"total", result.total}}),
@@ -45,6 +57,13 @@ CalcAnswer AmountAnswer(CalcFormat format, std::string_view total, std::string_v
                         const RegionalSettings& settings) {
   const AmountFromTotalAnswer answer = AmountFromTotal(total, rate, settings);
   if (answer.exact) {
+    if (format == CalcFormat::kCsv) {
+      // The forward computation of the amount found shows the same texts
+      // and gives their values.
+      return {CsvRecord(answer.amount, rate, ComputeTaxAndTotal(answer.amount, rate, settings),
+                        true, settings),
+              "", true};
+    }
     if (format == CalcFormat::kJson) {
       return {JsonLine(Json{{"total", answer.total},
                             {"rate", rate},
@@ -65,6 +84,13 @@ CalcAnswer AmountAnswer(CalcFormat format, std::string_view total, std::string_v
                           {"below", neighbour(answer.below)},
                           {"above", neighbour(answer.above)}}),
             "", false};
+  }
+  if (format == CalcFormat::kCsv) {
+    std::string error = message;
+    for (const auto& amount : {answer.below, answer.above}) {
+      if (amount) error += "; " + amount->amount + " gives " + amount->total;
+    }
+    return {"", error, false};
   }
   std::string output = message + "\n";
   for (const auto& [label, amount] :

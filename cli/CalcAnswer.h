@@ -1,6 +1,7 @@
 #pragma once
 // One answer of quillo-calc: an amount (or a tax-inclusive total) and a rate
-// in, the calculator's texts out, for a person or as one JSON object.
+// in, the calculator's texts out, for a person, as one JSON object or as
+// one CSV record of the tape's columns (TapeCsv).
 
 #include <string>
 #include <string_view>
@@ -10,13 +11,14 @@
 namespace quillo {
 
 enum class CalcDirection { kTaxFromAmount, kAmountFromTotal };
-enum class CalcFormat { kText, kJson };
+enum class CalcFormat { kText, kJson, kCsv };
 
 struct CalcAnswer {
   // What goes to standard output, each line ending in "\n"; may be empty.
   std::string output;
   // A message for standard error (no program name, no newline); empty when
-  // none. Only the text format uses it: JSON carries errors in the object.
+  // none. The text and CSV formats use it: JSON carries errors in the
+  // object.
   std::string error;
   // True when the answer is exact: tax and total computed, or an amount
   // found that gives the total.
@@ -36,6 +38,11 @@ struct CalcAnswer {
 // text form error "'abc' is not a valid floating point value", JSON
 // {"error":"'abc' is not a valid floating point value"}. JSON is written
 // with invalid UTF-8 replaced, never failing.
+// CSV, as the tape window saves it (after the header TapeCsvHeader()):
+//   ("100", "8.25") -> "100,8.25,$8.25,8.25,$108.25,108.25,no,\r\n"
+//   back ("108.25", "8.25") -> "100.00,8.25,$8.25,8.25,$108.25,108.25,yes,\r\n"
+// with an empty time; an error, and a total no amount gives (with the two
+// amounts around it), is a message for standard error and no record.
 CalcAnswer Answer(CalcDirection direction, CalcFormat format, std::string_view first,
                   std::string_view rate, const RegionalSettings& settings);
 
