@@ -22,7 +22,12 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
   connect(activation_, &quillo::ActivationSource::Activated, this, &TCalendarForm::Activated);
 }
 
-TCalendarForm::~TCalendarForm() = default;
+TCalendarForm::~TCalendarForm() {
+  // QWidget's destructor, which runs after ui is freed, hides the window and
+  // so moves the focus: an activation it reports must not reach Activated,
+  // which reads ui.
+  disconnect(activation_, nullptr, this, nullptr);
+}
 
 void TCalendarForm::setVisible(bool visible) {
   if (visible && !ui) BuildControls();

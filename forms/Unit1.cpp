@@ -59,9 +59,10 @@ std::vector<quillo::ScreenArea> ScreenAreas() {
 }  // namespace
 
 TForm1::~TForm1() {
-  // The focus leaves the boxes as they go: nothing may settle or
-  // recalculate once the members are gone.
-  disconnect(qApp, nullptr, this, nullptr);
+  // QWidget's destructor, which runs after ui is freed, hides the window and
+  // so moves the focus: the handler of focusChanged reads ui and must not
+  // run from there.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 template <typename Sender, typename Signal>
