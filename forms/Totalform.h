@@ -43,12 +43,14 @@ class TTotalForm : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Edit1Change();
   bool Edit1KeyPress(QObject* box, const QKeyEvent* event);
   void Button1Click();
   void FitMessageLine();
+  void FitTexts();
 
   std::unique_ptr<Ui::TTotalForm> ui;
   quillo::RegionalSettings settings_;

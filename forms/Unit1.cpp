@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "AccessibleControls.h"
 #include "BringToFront.h"
 #include "EntryBox.h"
+#include "EveryBoxKeys.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "KeepOnScreen.h"
@@ -79,6 +81,7 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       tape_(new TapeModel(this)),
       settleTimer_(MakeQtSettleTimer()) {
   ui->setupUi(this);
+  quillo::InstallAccessibleControls();  // Stay-on-Top's check box
   ApplyFontPixelSizes(*this);
   // Nothing recalculates yet.
   quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
@@ -223,6 +226,7 @@ bool TForm1::Edit1KeyPress(const QKeyEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // The boxes pass these keys on to the window.
+  if (quillo::MoveThroughEveryBox(*event, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})) return;
   const bool menuKey = event->key() == Qt::Key_Menu ||
                        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
   if (!menuKey) {

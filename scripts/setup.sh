@@ -15,7 +15,8 @@ packages=(
   nlohmann-json3-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   faketime imagemagick wmctrl
-  python3
+  at-spi2-core python3-pyatspi
+  python3 mawk
 )
 
 missing=()
