@@ -3,6 +3,7 @@
 # standard input, text and JSON, usage errors, the settings chain, and
 # answers that stream out before the input ends.
 #   calc_test.sh QUILLO_CALC
+# shellcheck disable=SC2016 # the money texts in single quotes hold a literal $
 set -uo pipefail
 calc=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -151,7 +152,8 @@ for _ in 1 2 3; do
   IFS= read -r -t 10 line <&"${CALC[0]}" && answer+="$line;"
 done
 [[ $answer == "Amount  100.00;Tax     \$8.25;Total   \$108.25;" ]] || fail "no streamed answer: $answer"
-exec {CALC[1]}>&-
+input=${CALC[1]}
+exec {input}>&-
 wait "$CALC_PID" || fail "streaming run ended with $?"
 
 # A long stream keeps one answer a line.
