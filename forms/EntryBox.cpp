@@ -34,19 +34,18 @@ class AltKeysTypeNothing final : public QObject {
 
 class StartShownOnLeave final : public QObject {
  public:
-  explicit StartShownOnLeave(QLineEdit& box) : QObject(&box), box_(box) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) {
-      const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-        box_.setCursorPosition(0);
-      }
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    // A box being destroyed loses the focus too, when it is a QLineEdit no
+    // more.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    if (box != nullptr && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+      box->setCursorPosition(0);
     }
     return false;
   }
-
- private:
-  QLineEdit& box_;
 };
 
 }  // namespace
@@ -57,7 +56,7 @@ void MakeEntryBox(QLineEdit& box) {
   box.setValidator(new EntryLengthValidator(&box));
   QObject::connect(&box, &QLineEdit::inputRejected, &box, [] { Beep(); });
   box.installEventFilter(new AltKeysTypeNothing(&box));
-  box.installEventFilter(new StartShownOnLeave(box));
+  box.installEventFilter(new StartShownOnLeave(&box));
 }
 
 }  // namespace quillo
