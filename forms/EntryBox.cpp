@@ -36,13 +36,15 @@ class StartShownOnLeave final : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::FocusOut) return false;
-    // A box being destroyed loses the focus too, when it is a QLineEdit no
-    // more.
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    if (box != nullptr && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-      box->setCursorPosition(0);
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+      // A box whose window is being destroyed loses the focus after its
+      // QLineEdit part is gone: it is no QLineEdit any more.
+      auto* box = qobject_cast<QLineEdit*>(watched);
+      if (box != nullptr && reason != Qt::PopupFocusReason &&
+          reason != Qt::ActiveWindowFocusReason) {
+        box->setCursorPosition(0);
+      }
     }
     return false;
   }
