@@ -1,97 +1,140 @@
 #include "CalcAnswer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "AmountFromTotal.h"
 #include "Errors.h"
+#include "MoneyText.h"
 #include "SalesTax.h"
 #include "StringTable.h"
 
 namespace quillo {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-std::string JsonLine(const Json& object) {
-  return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-// "Total   $108.25": the label padded so that the values line up.
-std::string TextLine(std::string_view label, std::string_view value) {
-  std::string line(label);
-  line.resize(8, ' ');
-  return line.append(value) + "\n";
-}
-
-CalcAnswer ErrorAnswer(CalcFormat format, const std::string& message) {
-  if (format == CalcFormat::kJson) {
-    return {JsonLine(Json{{"error", message}}), "", false};
-  }
-  return {"", message, false};
-}
-
-CalcAnswer TaxAnswer(CalcFormat format, std::string_view amount, std::string_view rate,
-                     const RegionalSettings& settings) {
-  const TaxAndTotal result = ComputeTaxAndTotal(amount, rate, settings);
-  if (format == CalcFormat::kJson) {
-    return {JsonLine(Json{
-                {"amount", amount}, {"rate", rate}, {"tax", result.tax}, {"total", result.total}}),
-            "", true};
-  }
-  return {TextLine("Tax", result.tax) + TextLine("Total", result.total), "", true};
-}
-
-CalcAnswer AmountAnswer(CalcFormat format, std::string_view total, std::string_view rate,
-                        const RegionalSettings& settings) {
-  const AmountFromTotalAnswer answer = AmountFromTotal(total, rate, settings);
-  if (answer.exact) {
-    if (format == CalcFormat::kJson) {
-      return {JsonLine(Json{{"total", answer.total},
-                            {"rate", rate},
-                            {"amount", answer.amount},
-                            {"tax", answer.tax}}),
-              "", true};
-    }
-    return {TextLine("Amount", answer.amount) + TextLine("Tax", answer.tax) +
-                TextLine("Total", answer.total),
-            "", true};
-  }
-  const std::string message = FmtLoadStr(StringId::SNoExactAmount, answer.total);
-  if (format == CalcFormat::kJson) {
-    const auto neighbour = [](const std::optional<AmountAndShownTotal>& amount) {
-      return amount ? Json{{"amount", amount->amount}, {"total", amount->total}} : Json();
-    };
-    return {JsonLine(Json{{"error", message},
-                          {"below", neighbour(answer.below)},
-                          {"above", neighbour(answer.above)}}),
-            "", false};
-  }
-  std::string output = message + "\n";
-  for (const auto& [label, amount] :
-       {std::pair{"Below", &answer.below}, {"Above", &answer.above}}) {
-    if (*amount) {
-      output += TextLine(label, (*amount)->amount + " gives " + (*amount)->total);
-    }
-  }
-  return {output, "", false};
-}
+// Labels are padded to this width so that the values line up.
+constexpr std::size_t kLabelWidth = 8;
 
 }  // namespace
 
-CalcAnswer Answer(CalcDirection direction, CalcFormat format, std::string_view first,
-                  std::string_view rate, const RegionalSettings& settings) {
+CalcAnswerer::CalcAnswerer(CalcDirection direction, CalcFormat format,
+                           const RegionalSettings& settings, std::string& output)
+    : direction_(direction),
+      format_(format),
+      settings_(settings),
+      output_(output),
+      json_(output),
+      firstName_(direction == CalcDirection::kTaxFromAmount ? "amount" : "total") {}
+
+bool CalcAnswerer::Answer(std::string_view first, std::string_view rate, long line,
+                          std::string& error) {
+  error.clear();
   try {
-    return direction == CalcDirection::kTaxFromAmount ? TaxAnswer(format, first, rate, settings)
-                                                      : AmountAnswer(format, first, rate, settings);
-  } catch (const Exception& error) {
-    return ErrorAnswer(format, error.Message());
+    return direction_ == CalcDirection::kTaxFromAmount ? TaxAnswer(first, rate)
+                                                       : AmountAnswer(first, rate, line);
+  } catch (const Exception& exception) {
+    ErrorAnswer(exception.Message(), first, rate, line, error);
+    return false;
   }
 }
 
-CalcAnswer MalformedLineAnswer(CalcDirection direction, CalcFormat format) {
-  return ErrorAnswer(format, direction == CalcDirection::kTaxFromAmount
-                                 ? "expected an amount and a rate"
-                                 : "expected a total and a rate");
+void CalcAnswerer::MalformedLine(long line, std::string& error) {
+  error.clear();
+  ErrorAnswer(direction_ == CalcDirection::kTaxFromAmount ? "expected an amount and a rate"
+                                                          : "expected a total and a rate",
+              {}, {}, line, error);
+}
+
+void CalcAnswerer::TextLine(std::string_view label, std::string_view value) {
+  output_ += label;
+  output_.append(kLabelWidth - label.size(), ' ');
+  output_ += value;
+  output_ += '\n';
+}
+
+void CalcAnswerer::TextMoneyLine(std::string_view label, long double value) {
+  output_ += label;
+  output_.append(kLabelWidth - label.size(), ' ');
+  AppendMoneyText(value, settings_, output_);
+  output_ += '\n';
+}
+
+bool CalcAnswerer::TaxAnswer(std::string_view amount, std::string_view rate) {
+  const TaxAndTotalValues values = ComputeTaxAndTotalValues(amount, rate, settings_);
+  if (format_ == CalcFormat::kJson) {
+    json_.BeginObject();
+    json_.String("amount", amount);
+    json_.String("rate", rate);
+    json_.Money("tax", values.tax, settings_);
+    json_.Money("total", values.total, settings_);
+    json_.EndObject();
+  } else {
+    TextMoneyLine("Tax", values.tax);
+    TextMoneyLine("Total", values.total);
+  }
+  return true;
+}
+
+bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, long line) {
+  const AmountFromTotalAnswer answer = AmountFromTotal(total, rate, settings_);
+  if (answer.exact) {
+    if (format_ == CalcFormat::kJson) {
+      json_.BeginObject();
+      json_.Money("total", answer.totalValue, settings_);
+      json_.String("rate", rate);
+      json_.Amount("amount", answer.amount, settings_.sDecimal);
+      json_.Money("tax", answer.taxValue, settings_);
+      json_.EndObject();
+    } else {
+      TextLine("Amount", answer.amount);
+      TextLine("Tax", answer.tax);
+      TextLine("Total", answer.total);
+    }
+    return true;
+  }
+  const std::string message = FmtLoadStr(StringId::SNoExactAmount, answer.total);
+  if (format_ == CalcFormat::kJson) {
+    json_.BeginObject();
+    json_.String("error", message);
+    if (line > 0) json_.Number("line", line);
+    json_.String("total", total);
+    json_.String("rate", rate);
+    for (const auto& [key, neighbour] :
+         {std::pair{"below", &answer.below}, std::pair{"above", &answer.above}}) {
+      if (!*neighbour) {
+        json_.Null(key);
+        continue;
+      }
+      json_.BeginObject(key);
+      json_.Amount("amount", (*neighbour)->amount, settings_.sDecimal);
+      json_.Money("total", (*neighbour)->totalValue, settings_);
+      json_.EndObject();
+    }
+    json_.EndObject();
+    return false;
+  }
+  output_ += message;
+  output_ += '\n';
+  for (const auto& [label, neighbour] :
+       {std::pair{"Below", &answer.below}, std::pair{"Above", &answer.above}}) {
+    if (*neighbour) {
+      TextLine(label, (*neighbour)->amount + " gives " + (*neighbour)->total);
+    }
+  }
+  return false;
+}
+
+void CalcAnswerer::ErrorAnswer(std::string_view message, std::string_view first,
+                               std::string_view rate, long line, std::string& error) {
+  if (format_ == CalcFormat::kText) {
+    error = message;
+    return;
+  }
+  json_.BeginObject();
+  json_.String("error", message);
+  if (line > 0) json_.Number("line", line);
+  if (!first.empty() || !rate.empty()) {
+    json_.String(firstName_, first);
+    json_.String("rate", rate);
+  }
+  json_.EndObject();
 }
 
 }  // namespace quillo

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "ExitStatus.h"
 #include "LineStream.h"
@@ -11,13 +11,21 @@
 namespace quillo {
 namespace {
 
-// Splits a line at runs of spaces and tabs.
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The fields of a line, split at runs of spaces and tabs: the first two,
+// and how many there are, counting no further than three.
+struct LineFields {
+  std::string_view first;
+  std::string_view second;
+  int count = 0;
+};
+
+LineFields Fields(std::string_view line) {
+  LineFields fields;
   std::size_t at = 0;
-  while ((at = line.find_first_not_of(" \t", at)) != std::string_view::npos) {
+  while (fields.count < 3 && (at = line.find_first_not_of(" \t", at)) != std::string_view::npos) {
     const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-    fields.push_back(line.substr(at, end - at));
+    (fields.count == 0 ? fields.first : fields.second) = line.substr(at, end - at);
+    ++fields.count;
     at = end;
   }
   return fields;
@@ -26,30 +34,30 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }  // namespace
 
 int AnswerLines(const CalcOptions& options, const RegionalSettings& settings, CalcOutput& output) {
+  CalcAnswerer answerer(options.direction, options.format, settings, output.Buffer());
   bool allExact = true;
   long lineNumber = 0;
-  const auto take = [&](const CalcAnswer& answer) {
-    allExact = allExact && answer.exact;
-    output.Buffer() += answer.output;
-    if (!answer.error.empty()) {
-      output.Report("line " + std::to_string(lineNumber) + ": " + answer.error);
+  std::string error;
+  const auto reportError = [&] {
+    if (!error.empty()) {
+      output.Report("line " + std::to_string(lineNumber) + ": " + error);
     }
   };
   const int readError = ReadLines(
       STDIN_FILENO,
       [&](std::optional<std::string_view> line) {
         ++lineNumber;
-        if (!line) {
-          take(MalformedLineAnswer(options.direction, options.format));
-          return;
-        }
-        const std::vector<std::string_view> fields = Fields(*line);
-        if (fields.empty()) {
+        const LineFields fields = line ? Fields(*line) : LineFields{{}, {}, 3};
+        if (fields.count == 0) {
           return;  // blank lines separate nothing and need no answer
         }
-        take(fields.size() == 2
-                 ? Answer(options.direction, options.format, fields[0], fields[1], settings)
-                 : MalformedLineAnswer(options.direction, options.format));
+        if (fields.count == 2) {
+          allExact = answerer.Answer(fields.first, fields.second, lineNumber, error) && allExact;
+        } else {
+          answerer.MalformedLine(lineNumber, error);
+          allExact = false;
+        }
+        reportError();
       },
       // A reader that went away takes no more answers.
       [&] { return output.Flush(); });

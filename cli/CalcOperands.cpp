@@ -6,13 +6,13 @@ namespace quillo {
 
 int AnswerOperands(const CalcOptions& options, const RegionalSettings& settings,
                    CalcOutput& output) {
-  const CalcAnswer answer =
-      Answer(options.direction, options.format, options.operands[0], options.operands[1], settings);
-  output.Buffer() += answer.output;
-  if (!answer.error.empty()) {
-    output.Report(answer.error);
+  CalcAnswerer answerer(options.direction, options.format, settings, output.Buffer());
+  std::string error;
+  const bool exact = answerer.Answer(options.operands[0], options.operands[1], 0, error);
+  if (!error.empty()) {
+    output.Report(error);
   }
-  return answer.exact ? kExitExact : kExitNotExact;
+  return exact ? kExitExact : kExitNotExact;
 }
 
 }  // namespace quillo

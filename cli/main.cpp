@@ -7,7 +7,8 @@
 // (CalcOptions), whose negative operands depend on the decimal separator;
 // it answers the operands (CalcOperands) or the lines of standard input
 // (CalcLines) into one output buffer (CalcOutput), whose first write
-// failure decides the exit status at the end.
+// failure decides the exit status at the end; text goes out in the locale's
+// codeset (OutputCodeset).
 
 #include <unistd.h>
 
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
   const RegionalSettings settings = ReadCalcSettings();
   const CalcOptions options = ReadCalcOptions(argc, argv, settings.sDecimal);
   CalcOutput output;
+  // JSON is UTF-8 whatever the locale; text for a person is in its codeset.
+  OutputCodeset codeset;
+  if (options.format == CalcFormat::kText) {
+    output.ConvertTo(codeset);
+  }
   int status = kExitExact;
   switch (options.request) {
     case CalcRequest::kUsageError:

@@ -216,6 +216,7 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
 
   AmountFromTotalAnswer answer;
   answer.total = MoneyText(total, settings);
+  answer.totalValue = total;
   const AmountSearch search(rate, settings);
   // The estimate lies within a unit or two of the answer but for the
   // largest amounts, where the six-byte real's 40 bits span many units.
@@ -236,14 +237,15 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
       return std::nullopt;
     }
     std::string amount = search.AmountText(position);
-    std::string shownTotal = ComputeTaxAndTotal(amount, rateText, settings).total;
-    return AmountAndShownTotal{std::move(amount), std::move(shownTotal)};
+    const long double shownTotal = ComputeTaxAndTotalValues(amount, rateText, settings).total;
+    return AmountAndShownTotal{std::move(amount), MoneyText(shownTotal, settings), shownTotal};
   };
   answer.above = shownFor(first);
   if (answer.above && answer.above->total == answer.total) {
     answer.exact = true;
     answer.amount = std::move(answer.above->amount);
-    answer.tax = ComputeTaxAndTotal(answer.amount, rateText, settings).tax;
+    answer.taxValue = ComputeTaxAndTotalValues(answer.amount, rateText, settings).tax;
+    answer.tax = MoneyText(answer.taxValue, settings);
     answer.above.reset();
   } else if (wide) {
     const WideWhole below = search.LastShortOfAnywhere(target);
