@@ -61,7 +61,7 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
 TTotalForm::~TTotalForm() = default;
 
 void TTotalForm::ShowWithRate(const QString& rate) {
-  ui->Edit2->setText(rate);
+  quillo::SetEntryText(*ui->Edit2, rate);
   quillo::BringToFront(*this);
   ui->Edit1->setFocus(Qt::TabFocusReason);
   ui->Edit1->selectAll();
