@@ -3,6 +3,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "ConnectHandler.h"
 #include "DateFormat.h"
 #include "Errors.h"
 #include "KeepOnScreen.h"
@@ -19,7 +20,8 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
       settings_(settings) {
   setAttribute(Qt::WA_QuitOnClose, false);
   quillo::KeepOnScreen(*this);
-  connect(activation_, &quillo::ActivationSource::Activated, this, &TCalendarForm::Activated);
+  quillo::ConnectHandler(activation_, &quillo::ActivationSource::Activated, this,
+                         &TCalendarForm::Activated);
 }
 
 TCalendarForm::~TCalendarForm() {
@@ -45,12 +47,17 @@ void TCalendarForm::BuildControls() {
   move(property("framePosition").toPoint());
 
   ui->Calendar1->SetShortDayNames(settings_.ShortDayNames);
-  connect(ui->Calendar1, &TCalendar::OnChange, this, &TCalendarForm::Calendar1Change);
-  connect(ui->SpinButton1, &TSpinButton::OnUpClick, this, &TCalendarForm::SpinButton1UpClick);
-  connect(ui->SpinButton1, &TSpinButton::OnDownClick, this, &TCalendarForm::SpinButton1DownClick);
-  connect(ui->SpinButton2, &TSpinButton::OnUpClick, this, &TCalendarForm::SpinButton2UpClick);
-  connect(ui->SpinButton2, &TSpinButton::OnDownClick, this, &TCalendarForm::SpinButton2DownClick);
-  connect(ui->BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
+  quillo::ConnectHandler(ui->Calendar1, &TCalendar::OnChange, this,
+                         &TCalendarForm::Calendar1Change);
+  quillo::ConnectHandler(ui->SpinButton1, &TSpinButton::OnUpClick, this,
+                         &TCalendarForm::SpinButton1UpClick);
+  quillo::ConnectHandler(ui->SpinButton1, &TSpinButton::OnDownClick, this,
+                         &TCalendarForm::SpinButton1DownClick);
+  quillo::ConnectHandler(ui->SpinButton2, &TSpinButton::OnUpClick, this,
+                         &TCalendarForm::SpinButton2UpClick);
+  quillo::ConnectHandler(ui->SpinButton2, &TSpinButton::OnDownClick, this,
+                         &TCalendarForm::SpinButton2DownClick);
+  quillo::ConnectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
 
   // Today's date is in place before the first activation, so the window is
   // right even where the window manager does not activate it.

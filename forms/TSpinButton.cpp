@@ -165,14 +165,13 @@ void TSpinButton::Raise(SpinHalf half) {
 
 void TSpinButton::RepeatTick() {
   if (!pointerOnHeld_) return;
-  try {
-    Raise(held_);
-  } catch (...) {
-    // The error goes on to the application's error box; further ticks would
-    // only repeat it behind the box.
-    EndHold();
-    throw;
-  }
+  // A tick that comes while the handler of the one before still runs finds
+  // it showing a box (an error): further ticks would only repeat it behind
+  // the box, and the button's release goes to the box, so the hold ends.
+  if (raising_) return EndHold();
+  raising_ = true;
+  Raise(held_);
+  raising_ = false;
 }
 
 void TSpinButton::EndHold() {

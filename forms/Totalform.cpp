@@ -10,6 +10,7 @@
 
 #include "AmountFromTotal.h"
 #include "BringToFront.h"
+#include "ConnectHandler.h"
 #include "EmbeddedText.h"
 #include "EntryBox.h"
 #include "ErrorBox.h"
@@ -18,7 +19,6 @@
 #include "FontPixelSizes.h"
 #include "KeepOnScreen.h"
 #include "MessageLabel.h"
-#include "QuilloApplication.h"
 #include "RegionalZeros.h"
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
@@ -50,11 +50,10 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
     quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this,
-            [this] { QuilloApplication::ReportErrors([this] { Edit1Change(); }); });
+    quillo::ConnectHandler(box, &QLineEdit::textChanged, this, &TTotalForm::Edit1Change);
   }
-  connect(ui->Button1, &QPushButton::clicked, this, &TTotalForm::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
+  quillo::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &TTotalForm::Button1Click);
+  quillo::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
   Edit1Change();
 }
 

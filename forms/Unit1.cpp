@@ -14,6 +14,7 @@
 
 #include "AccessibleControls.h"
 #include "BringToFront.h"
+#include "ConnectHandler.h"
 #include "EntryBox.h"
 #include "EveryBoxKeys.h"
 #include "FontPixelSizes.h"
@@ -67,13 +68,6 @@ TForm1::~TForm1() {
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-template <typename Sender, typename Signal>
-void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-  connect(sender, signal, this, [this, handler] {
-    QuilloApplication::ReportErrors([this, handler] { (this->*handler)(); });
-  });
-}
-
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags),
       ui(std::make_unique<Ui::TForm1>()),
@@ -104,15 +98,17 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       QuilloApplication::ReportErrors([this] { Edit1Exit(); });
     }
   });
-  ConnectHandler(ui->Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
-  ConnectHandler(ui->StayonTop1, &QAction::triggered, &TForm1::StayonTop1Click);
-  ConnectHandler(ui->Calendar1, &QAction::triggered, &TForm1::Calendar1Click);
-  ConnectHandler(ui->About1, &QAction::triggered, &TForm1::About1Click);
-  ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
-  ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, &TForm1::AmountfromTotal1Click);
-  ConnectHandler(ui->CopyTax1, &QAction::triggered, &TForm1::CopyTax1Click);
-  ConnectHandler(ui->CopyTotal1, &QAction::triggered, &TForm1::CopyTotal1Click);
-  ConnectHandler(ui->Tape1, &QAction::triggered, &TForm1::Tape1Click);
+  quillo::ConnectHandler(ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  quillo::ConnectHandler(ui->StayonTop1, &QAction::triggered, this, &TForm1::StayonTop1Click);
+  quillo::ConnectHandler(ui->Calendar1, &QAction::triggered, this, &TForm1::Calendar1Click);
+  quillo::ConnectHandler(ui->About1, &QAction::triggered, this, &TForm1::About1Click);
+  quillo::ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, this,
+                         &TForm1::ViewReadmetxt1Click);
+  quillo::ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, this,
+                         &TForm1::AmountfromTotal1Click);
+  quillo::ConnectHandler(ui->CopyTax1, &QAction::triggered, this, &TForm1::CopyTax1Click);
+  quillo::ConnectHandler(ui->CopyTotal1, &QAction::triggered, this, &TForm1::CopyTotal1Click);
+  quillo::ConnectHandler(ui->Tape1, &QAction::triggered, this, &TForm1::Tape1Click);
 
   FormCreate();
   // The results of the stored rate are no calculation of the user's.
@@ -295,28 +291,27 @@ void TForm1::AmountfromTotal1Click() {
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
     totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
-    connect(totalForm_, &TTotalForm::OnUse, this,
-            [this](const QString& amount, const QString& rate) {
-              QuilloApplication::ReportErrors([this, &amount, &rate] {
-                Settle();
-                quillo::SetEntryText(*ui->Edit1, amount);
-                // A changed rate recalculates as it is set; an unchanged one
-                // does not, and the new amount still needs its results.
-                if (ui->Edit2->text() == rate) {
-                  Recalculate();
-                } else {
-                  quillo::SetEntryText(*ui->Edit2, rate);
-                }
-                // Use is the user's choice of this amount: its line goes on
-                // the tape at once.
-                if (shownLine_) {
-                  shownLine_->fromTotal = true;
-                  Settle();
-                }
-              });
-            });
+    quillo::ConnectHandler(totalForm_, &TTotalForm::OnUse, this, &TForm1::TotalFormUse);
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
+}
+
+void TForm1::TotalFormUse(const QString& amount, const QString& rate) {
+  Settle();
+  quillo::SetEntryText(*ui->Edit1, amount);
+  // A changed rate recalculates as it is set; an unchanged one does not,
+  // and the new amount still needs its results.
+  if (ui->Edit2->text() == rate) {
+    Recalculate();
+  } else {
+    quillo::SetEntryText(*ui->Edit2, rate);
+  }
+  // Use is the user's choice of this amount: its line goes on the tape at
+  // once.
+  if (shownLine_) {
+    shownLine_->fromTotal = true;
+    Settle();
+  }
 }
 
 void TForm1::CopyTax1Click() { QGuiApplication::clipboard()->setText(ui->Edit3->CopyText()); }

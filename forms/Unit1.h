@@ -70,6 +70,8 @@ class TForm1 : public QWidget {
   void ViewReadmetxt1Click();
   // Shows the Amount from Total window, made on its first use.
   void AmountfromTotal1Click();
+  // The amount and the rate that Use in Amount from Total carries.
+  void TotalFormUse(const QString& amount, const QString& rate);
   // Put the shown Tax or Total on the clipboard as a plain number that the
   // Amount box reads back: regional decimal separator, no grouping, no
   // currency.
@@ -95,9 +97,6 @@ class TForm1 : public QWidget {
   void Settle();
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
-  // Runs handler from a signal, reporting what it raises.
-  template <typename Sender, typename Signal>
-  void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
 
   std::unique_ptr<Ui::TForm1> ui;
   TForm1Services services_;

@@ -105,6 +105,20 @@ class TSpinButtonTest : public QObject {
     QCOMPARE(up_->count(), 0);
   }
 
+  // The first tick's handler opens a box, during which the clock runs on:
+  // the next tick ends the hold instead of raising behind the box.
+  void aHoldEndsWhileItsEventShowsABox() {
+    connect(button_.get(), &TSpinButton::OnUpClick, this, [this] {
+      if (up_->count() == 1) timer_->Advance(300ms);
+    });
+    QTest::mousePress(button_.get(), Qt::LeftButton, {}, kUp);
+    timer_->Advance(400ms);
+    QCOMPARE(up_->count(), 1);
+    timer_->Advance(1000ms);
+    QTest::mouseRelease(button_.get(), Qt::LeftButton, {}, kUp);
+    QCOMPARE(up_->count(), 1);
+  }
+
   void arrowKeysRaiseTheirHalf() {
     button_->setFocus();
     QTest::keyClick(button_.get(), Qt::Key_Up);

@@ -16,6 +16,7 @@
 #include "Aboutbx.h"
 #include "Calform.h"
 #include "Fsplash.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "TCalendar.h"
@@ -121,6 +122,11 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The texts checked are those of the user's languages, as at start-up.
+  void initTestCase() {
+    quillo::InstallTranslations(*qApp, quillo::UserLanguages(), quillo::TranslationFolders());
+  }
+
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
     form_ = std::make_unique<TForm1>(
@@ -443,12 +449,6 @@ class AccessibilityTest : public QObject {
   TCalendarForm* calendar_ = nullptr;
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  quillo::InstallTranslations(app, quillo::UserLanguages(), quillo::TranslationFolders());
-  AccessibilityTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

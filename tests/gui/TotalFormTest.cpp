@@ -14,8 +14,9 @@
 #include "AmountFromTotal.h"
 #include "Beep.h"
 #include "CompiledLocale.h"
+#include "DollarSettings.h"
 #include "Errors.h"
-#include "ModalAnswerer.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "TResultBox.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-quillo::RegionalSettings DollarSettings() {
-  quillo::RegionalSettings settings;
-  settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that
-  return settings;
-}
+using quillo::DollarSettings;
 
 // The message the core gives for a negative rate, as the window shows it.
 QString NegativeRateMessage() {
@@ -43,22 +40,18 @@ QString NegativeRateMessage() {
 
 }  // namespace
 
-class TotalFormTest : public QObject {
+class TotalFormTest : public GuiTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    beeps_ = 0;
-    previousBeep_ = quillo::ReplaceBeepFunction([this] { ++beeps_; });
-    answerer_ = std::make_unique<ModalAnswerer>();
+    StartFixture();
     MakeCalculator(DollarSettings());
   }
 
   void cleanup() {
     form_.reset();
-    answerer_.reset();
-    quillo::ReplaceBeepFunction(previousBeep_);
+    EndFixture();
   }
 
   void madeOnFirstUseInFrontOfTheCalculator() {
@@ -448,20 +441,11 @@ class TotalFormTest : public QObject {
   QLineEdit* Calculator(const char* name) const { return form_->findChild<QLineEdit*>(name); }
   QAction* Action(const char* name) const { return form_->findChild<QAction*>(name); }
 
-  std::unique_ptr<QTemporaryDir> folder_;
-  int beeps_ = 0;
-  quillo::BeepFunction previousBeep_;
-  std::unique_ptr<ModalAnswerer> answerer_;
   std::unique_ptr<TForm1> form_;
   QDialog about_;
   QWidget calendar_;
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  TotalFormTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(TotalFormTest)
 
 #include "TotalFormTest.moc"

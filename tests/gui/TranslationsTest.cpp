@@ -14,7 +14,7 @@
 
 #include "Aboutbx.h"
 #include "Calform.h"
-#include "ModalAnswerer.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "StringTable.h"
@@ -263,11 +263,6 @@ class TranslationsTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  TranslationsTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(TranslationsTest)
 
 #include "TranslationsTest.moc"
