@@ -6,9 +6,9 @@ namespace quillo {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: quillo-calc [--json] AMOUNT RATE\n"
-    "       quillo-calc --from-total [--json] TOTAL RATE\n"
-    "       quillo-calc [--from-total] [--json] < LINES\n"
+    "Usage: quillo-calc [--json | --csv] AMOUNT RATE\n"
+    "       quillo-calc --from-total [--json | --csv] TOTAL RATE\n"
+    "       quillo-calc [--from-total] [--json | --csv] < LINES\n"
     "\n"
     "Tax and total of AMOUNT at RATE percent, as the Quillo calculator shows\n"
     "them in the regional money format. With --from-total, the smallest amount\n"
@@ -18,6 +18,8 @@ constexpr std::string_view kHelp =
     "\n"
     "  --from-total  find the amount inside a tax-inclusive total\n"
     "  --json        one JSON object a line\n"
+    "  --csv         CSV as the Quillo tape saves it: a header row, then one\n"
+    "                record an answer, plain numbers beside the money texts\n"
     "  --help        show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
@@ -32,7 +34,7 @@ constexpr std::string_view kVersion =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-enum OptionValue { kFromTotal = 1, kJson, kHelpOption, kVersionOption };
+enum OptionValue { kFromTotal = 1, kJson, kCsv, kHelpOption, kVersionOption };
 
 bool IsNegativeOperand(std::string_view argument, std::string_view decimalSeparator) {
   if (argument.size() < 2 || argument[0] != '-') {
@@ -75,6 +77,7 @@ CalcOptions ReadCalcOptions(int argc, char** argv, std::string_view decimalSepar
 
   const option table[] = {{"from-total", no_argument, nullptr, kFromTotal},
                           {"json", no_argument, nullptr, kJson},
+                          {"csv", no_argument, nullptr, kCsv},
                           {"help", no_argument, nullptr, kHelpOption},
                           {"version", no_argument, nullptr, kVersionOption},
                           {nullptr, 0, nullptr, 0}};
@@ -87,8 +90,14 @@ CalcOptions ReadCalcOptions(int argc, char** argv, std::string_view decimalSepar
         options.direction = CalcDirection::kAmountFromTotal;
         break;
       case kJson:
-        options.format = CalcFormat::kJson;
+      case kCsv: {
+        const CalcFormat format = value == kJson ? CalcFormat::kJson : CalcFormat::kCsv;
+        if (options.format != CalcFormat::kText && options.format != format) {
+          return UsageError("--json and --csv exclude each other");
+        }
+        options.format = format;
         break;
+      }
       case kHelpOption:
         options.request = CalcRequest::kHelp;
         return options;

@@ -133,9 +133,13 @@ bool TTapeForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTapeForm::keyPressEvent(QKeyEvent* event) {
-  // Ctrl+C copies also while a button has the focus.
+  // Ctrl+C copies also while a button has the focus; Ctrl+S saves.
   if (event->matches(QKeySequence::Copy)) {
     Button1Click();
+    return;
+  }
+  if (event->matches(QKeySequence::Save)) {
+    Button2Click();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -263,7 +263,7 @@ class TapeTest : public GuiTest {
     // reported and left alone.
     const QString path = folder_->filePath("tape.csv");
     window->SetFileChooser([&](QWidget*) { return path; });
-    window->findChild<QPushButton*>("Button2")->click();
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     std::string expected = quillo::TapeCsvHeader();
