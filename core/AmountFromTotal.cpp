@@ -7,6 +7,7 @@
 
 #include "Errors.h"
 #include "MoneyText.h"
+#include "PowersOf.h"
 #include "SalesTax.h"
 #include "SixByteReal.h"
 #include "StringTable.h"
@@ -41,8 +42,7 @@ class AmountSearch {
   // zero: where the search starts.
   WideWhole PositionNear(long double value) const {
     const long double units = std::trunc(value * std::pow(10.0L, decimals_));
-    return units >= 0 ? offset_ + WideWhole::WholePartOf(units)
-                      : offset_ - WideWhole::WholePartOf(-units);
+    return units >= 0 ? offset_ + WholeUnits(units) : offset_ - WholeUnits(-units);
   }
 
   WideWhole Lowest() const { return WideWhole(); }
@@ -65,7 +65,7 @@ class AmountSearch {
   // value (see ShownMoneyValue); -inf or +inf for an amount the six-byte
   // real cannot hold.
   long double ShownTotalAt(const WideWhole& position) const {
-    const long double read = TextToNumber(AmountText(position), settings_.sDecimal);
+    const long double read = ReadAmountAt(position);
     if (std::fabs(read) >= kSixByteOverflowThreshold) {
       return std::copysign(std::numeric_limits<long double>::infinity(), read);
     }
@@ -74,6 +74,12 @@ class AmountSearch {
   }
 
   bool InRange(const WideWhole& position) const { return std::isfinite(ShownTotalAt(position)); }
+
+  // The tax and total the calculator computes for the amount at position,
+  // which must be in range: those of AmountText(position) and the rate.
+  TaxAndTotalValues ValuesAt(const WideWhole& position) const {
+    return ComputeTaxAndTotalValues(RoundToSixByteReal(ReadAmountAt(position)), rate_, settings_);
+  }
 
   // Amounts of at most 19 digits read exactly and are then divided once by
   // 10^decimals, so among them the shown total never decreases as the
@@ -143,6 +149,30 @@ class AmountSearch {
  private:
   // 10^19: every whole number of fewer digits is exact in extended.
   static inline const WideWhole kLargestNarrow = WideWhole::PowerOfTen(19);
+  static constexpr long double kNarrowLimit = 1e19L;
+
+  // Whole numbers below 10^19 convert exactly as they are; WholePartOf
+  // takes the others.
+  static WideWhole WholeUnits(long double units) {
+    return units < kNarrowLimit ? WideWhole(static_cast<std::uint64_t>(units))
+                                : WideWhole::WholePartOf(units);
+  }
+
+  // The amount at position as TextToNumber reads AmountText(position). With
+  // fewer than 19 digits it gathers them exactly (below 2^64) and divides
+  // once by 10^decimals, also exact (10^18 < 2^64): so the amount read is
+  // that one quotient, made here without the text.
+  long double ReadAmountAt(const WideWhole& position) const {
+    const bool negative = position < offset_;
+    const std::optional<std::uint64_t> units =
+        (negative ? offset_ - position : position - offset_).Narrow();
+    if (!units) {
+      return TextToNumber(AmountText(position), settings_.sDecimal);
+    }
+    const long double magnitude =
+        static_cast<long double>(*units) / kExactPowersOfTen[static_cast<std::size_t>(decimals_)];
+    return negative ? -magnitude : magnitude;
+  }
 
   // Each step of reading, value * 10 + digit rounded, never decreases as
   // either the value so far or the digit grows; so the reading, and with
@@ -236,15 +266,15 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
     if (!search.InRange(position)) {
       return std::nullopt;
     }
-    std::string amount = search.AmountText(position);
-    const long double shownTotal = ComputeTaxAndTotalValues(amount, rateText, settings).total;
-    return AmountAndShownTotal{std::move(amount), MoneyText(shownTotal, settings), shownTotal};
+    const long double shownTotal = search.ValuesAt(position).total;
+    return AmountAndShownTotal{search.AmountText(position), MoneyText(shownTotal, settings),
+                               shownTotal};
   };
   answer.above = shownFor(first);
   if (answer.above && answer.above->total == answer.total) {
     answer.exact = true;
     answer.amount = std::move(answer.above->amount);
-    answer.taxValue = ComputeTaxAndTotalValues(answer.amount, rateText, settings).tax;
+    answer.taxValue = search.ValuesAt(first).tax;
     answer.tax = MoneyText(answer.taxValue, settings);
     answer.above.reset();
   } else if (wide) {

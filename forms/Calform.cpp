@@ -9,6 +9,7 @@
 #include "KeepOnScreen.h"
 #include "TitleOnlyBorder.h"
 #include "Utf8.h"
+#include "Utf8Text.h"
 #include "ui_Calform.h"
 
 TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
@@ -74,7 +75,7 @@ void TCalendarForm::showEvent(QShowEvent* event) {
 }
 
 void TCalendarForm::Activated(quillo::ActivatedFrom from) {
-  if (ui && (from == quillo::ActivatedFrom::Shown || from == quillo::ActivatedFrom::OwnWindow)) {
+  if (ui && (from == quillo::ActivatedFrom::kShown || from == quillo::ActivatedFrom::kOwnWindow)) {
     FormActivate();
   }
 }
@@ -110,9 +111,9 @@ void TCalendarForm::Calendar1Change() {
   const std::string text = quillo::FormatDate(settings_.sShortDate, date, settings_);
   dateText_ = quillo::TruncateCodePoints(text, kDateTextChars);
   ui->Panel1->setText(
-      QString::fromStdString(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
+      quillo::FromUtf8(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
   ui->Panel2->setText(QString::number(date.year));
-  ui->Panel3->setText(QString::fromStdString(dateText_));
+  ui->Panel3->setText(quillo::FromUtf8(dateText_));
   constexpr int kMonthsPerYear = 12;
   ui->SpinButton1->SetAccessibleValue(date.month, 1, kMonthsPerYear);
   ui->SpinButton2->SetAccessibleValue(date.year, quillo::kMinYear, quillo::kMaxYear);

@@ -8,7 +8,7 @@
 
 // The halves of a spin button, and where they lie: the upper half is the top
 // height / 2 rows, the lower half the rest (20 of 39 rows).
-enum class SpinHalf { None, Up, Down };
+enum class SpinHalf { kNone, kUp, kDown };
 SpinHalf SpinHalfAt(QSize size, QPoint point);
 QRect SpinHalfRect(QSize size, SpinHalf half);
 
@@ -72,7 +72,7 @@ class TSpinButton : public QWidget {
   void EndHold();
 
   std::unique_ptr<RepeatTimer> timer_;
-  SpinHalf held_ = SpinHalf::None;  // the half the mouse button went down on
+  SpinHalf held_ = SpinHalf::kNone;  // the half the mouse button went down on
   bool pointerOnHeld_ = false;
   bool raising_ = false;  // a repeat tick's event is being handled
   int accessibleValue_ = 0;

@@ -164,7 +164,7 @@ void TForm1::SaveProfile() {
   // Nothing is reported while the program ends; a failed write, or a
   // profile the user may not write, leaves the old file as it was.
   quillo::SaveProgramProfile(FileName(services_.profilePath),
-                             {x(), y(), ui->Edit2->text().toStdString()});
+                             {x(), y(), quillo::ToUtf8(ui->Edit2->text())});
 }
 
 void TForm1::Edit1Exit() { Recalculate(); }
@@ -176,8 +176,8 @@ void TForm1::Recalculate() {
   // and nothing goes on the tape.
   shownLine_.reset();
   settleTimer_->Stop();
-  const std::string amount = ui->Edit1->text().toStdString();
-  const std::string rate = ui->Edit2->text().toStdString();
+  const std::string amount = quillo::ToUtf8(ui->Edit1->text());
+  const std::string rate = quillo::ToUtf8(ui->Edit2->text());
   const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(amount, rate, services_.settings);
   const std::string& decimalSeparator = services_.settings.sDecimal;
   ui->Edit3->setText(FromUtf8(result.tax));

@@ -37,6 +37,17 @@ struct TForm1Services {
   std::function<QTime()> timeOfDay = &QTime::currentTime;
 };
 
+// The controls keep the names the window's definition (resources/Unit1.ui)
+// gives them:
+//   Edit1      the Amount box             Label1  its caption, "Amount"
+//   Edit2      the Tax Rate box           Label2  its caption, "Tax Rate"
+//   Edit3      the Tax box (TResultBox)   Label3  its caption, "Tax"
+//   Edit4      the Total box (TResultBox) Label4  its caption, "Total"
+//   Label5     the "%" after the rate     URLabel the "Quillo (tm)" banner,
+//   Bevel1     the lowered box round URLabel      set by FormCreate
+//   PopupMenu1 the pop-up menu, with the commands StayonTop1, Calendar1,
+//              About1, ViewReadmetxt1, AmountfromTotal1, CopyTax1,
+//              CopyTotal1 and Tape1
 class TForm1 : public QWidget {
   Q_OBJECT
 

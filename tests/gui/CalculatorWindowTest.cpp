@@ -153,9 +153,9 @@ class CalculatorWindowTest : public GuiTest {
     QTest::newRow("calculator Amount, menu opened") << "calculator"
                                                     << "Edit1" << true;
     QTest::newRow("Amount from Total Total") << "total"
-                                             << "Edit1" << false;
+                                             << "TotalBox" << false;
     QTest::newRow("Amount from Total Tax Rate") << "total"
-                                                << "Edit2" << false;
+                                                << "RateBox" << false;
   }
   void leftEntryBoxShowsTheStartOfItsText() {
     QFETCH(QString, window);
@@ -166,12 +166,13 @@ class CalculatorWindowTest : public GuiTest {
     if (window == "total") {
       Action("AmountfromTotal1")->trigger();
       shown = form_->findChild<TTotalForm*>();
-      QTRY_COMPARE(QApplication::focusWidget(), shown->findChild<QLineEdit*>("Edit1"));
+      QTRY_COMPARE(QApplication::focusWidget(), shown->findChild<QLineEdit*>("TotalBox"));
     }
     auto* entry = shown->findChild<QLineEdit*>(box);
     entry->setFocus(Qt::TabFocusReason);
     // A long rate is a number too, so no error box takes the focus.
-    const QString text = box == "Edit1" ? "-123456789012.34" : "12345678901234567890";
+    const QString text =
+        box == "Edit1" || box == "TotalBox" ? "-123456789012.34" : "12345678901234567890";
     QTest::keyClicks(entry, text);
     QVERIFY(entry->fontMetrics().horizontalAdvance(text) > entry->width());
     if (byMenu) {

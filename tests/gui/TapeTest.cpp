@@ -210,8 +210,8 @@ class TapeTest : public GuiTest {
     Action("AmountfromTotal1")->trigger();
     auto* total = form_->findChild<QWidget*>("TTotalForm");
     QVERIFY(total != nullptr);
-    QTest::keyClicks(total->findChild<QLineEdit*>("Edit1"), "108.25");
-    total->findChild<QPushButton*>("Button1")->click();
+    QTest::keyClicks(total->findChild<QLineEdit*>("TotalBox"), "108.25");
+    total->findChild<QPushButton*>("UseButton")->click();
     // The rate's results settled as the focus left for the window.
     QCOMPARE(Lines(), (QStringList{"0.00|8.25|$0.00|$0.00|9:05 am|",
                                    "100.00|8.25|$8.25|$108.25|9:05 am|yes"}));

@@ -233,9 +233,9 @@ class TranslationsTest : public QObject {
 
     const TTotalForm total(settings, &form);
     QStringList shownTotalWindow{total.windowTitle()};
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+    for (const char* name : {"TotalLabel", "RateLabel", "AmountLabel", "TaxLabel"})
       shownTotalWindow << total.findChild<QLabel*>(name)->text();
-    shownTotalWindow << total.findChild<QPushButton*>("Button1")->text();
+    shownTotalWindow << total.findChild<QPushButton*>("UseButton")->text();
     QCOMPARE(shownTotalWindow, totalWindow);
 
     calendar->show();
