@@ -61,4 +61,9 @@ void MakeEntryBox(QLineEdit& box) {
   box.installEventFilter(new StartShownOnLeave(&box));
 }
 
+void SetEntryText(QLineEdit& box, const QString& text) {
+  box.setText(text);
+  box.setCursorPosition(0);
+}
+
 }  // namespace quillo

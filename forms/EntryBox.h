@@ -3,6 +3,7 @@
 // takes, which keys type into it, and what it shows once left.
 
 class QLineEdit;
+class QString;
 
 namespace quillo {
 
@@ -24,5 +25,11 @@ inline constexpr int kLongestEntryText = 150'000;
 //   or another window becoming active, is no leaving: the box keeps its
 //   cursor and selection for the user's return.
 void MakeEntryBox(QLineEdit& box);
+
+// Puts text into an entry box from the program (not typed): the box shows
+// the start of the text, as a box the user has left does, not its end
+// (where QLineEdit puts the caret), so a long negative amount does not look
+// positive.
+void SetEntryText(QLineEdit& box, const QString& text);
 
 }  // namespace quillo

@@ -61,7 +61,7 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
 TTotalForm::~TTotalForm() = default;
 
 void TTotalForm::ShowWithRate(const QString& rate) {
-  ui->RateBox->setText(rate);
+  quillo::SetEntryText(*ui->RateBox, rate);
   quillo::BringToFront(*this);
   ui->TotalBox->setFocus(Qt::TabFocusReason);
   ui->TotalBox->selectAll();

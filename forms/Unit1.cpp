@@ -139,7 +139,7 @@ void TForm1::FormCreate() {
   // Without a stored rate the designed zero stays. Setting a different text
   // is a change of the rate and recalculates.
   if (profile.rate) {
-    ui->Edit2->setText(FromUtf8(*profile.rate));
+    quillo::SetEntryText(*ui->Edit2, FromUtf8(*profile.rate));
   }
 }
 
@@ -298,13 +298,13 @@ void TForm1::AmountfromTotal1Click() {
 
 void TForm1::TotalFormUse(const QString& amount, const QString& rate) {
   Settle();
-  ui->Edit1->setText(amount);
+  quillo::SetEntryText(*ui->Edit1, amount);
   // A changed rate recalculates as it is set; an unchanged one does not,
   // and the new amount still needs its results.
   if (ui->Edit2->text() == rate) {
     Recalculate();
   } else {
-    ui->Edit2->setText(rate);
+    quillo::SetEntryText(*ui->Edit2, rate);
   }
   // Use is the user's choice of this amount: its line goes on the tape at
   // once.

@@ -287,6 +287,22 @@ class TapeTest : public GuiTest {
     QVERIFY(!window->isVisible());
   }
 
+  // A value too wide for its column keeps both ends, so a sign or currency
+  // written after the digits stays in view.
+  void aCutValueKeepsBothEnds() {
+    quillo::RegionalSettings settings = DollarSettings();
+    settings.iNegCurr = 3;  // the minus after the digits: "$1.10-"
+    ShowCalculator(settings);
+    Calculate("-123456789012.34", "8.25");
+    auto* view = OpenTape()->findChild<QTableView*>("TapeView");
+    const QString tax = Tape().index(0, TapeModel::kTax).data().toString();
+    QVERIFY(tax.endsWith('-'));
+    const QString shown = view->fontMetrics().elidedText(tax, view->textElideMode(),
+                                                         view->columnWidth(TapeModel::kTax));
+    QVERIFY2(shown != tax, qPrintable(shown));
+    QVERIFY2(shown.startsWith('$') && shown.endsWith('-'), qPrintable(shown));
+  }
+
   // Screen readers see the tape as a table whose every cell reads.
   void tapeIsAnAccessibleTable() {
     ShowCalculator(DollarSettings());

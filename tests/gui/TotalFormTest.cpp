@@ -338,6 +338,21 @@ class TotalFormTest : public GuiTest {
     QVERIFY(answerer_->boxes.isEmpty());
   }
 
+  // The amount Use puts into the calculator shows its start there, sign
+  // and all, wherever the calculator's focus is when it comes back.
+  void useShowsTheStartOfALongAmount() {
+    for (const char* focused : {"Edit1", "Edit2"}) {
+      Calculator(focused)->setFocus();
+      QVERIFY(Open());
+      TypeInto("RateBox", "8.25");
+      TypeInto("TotalBox", "-133641974105.90");
+      QTest::keyClick(Box("TotalBox"), Qt::Key_U, Qt::AltModifier);
+      QTRY_VERIFY(!Window()->isVisible());
+      QCOMPARE(Calculator("Edit1")->text(), QString("-123456789012.43"));
+      QCOMPARE(Calculator("Edit1")->cursorPosition(), 0);
+    }
+  }
+
   void enterMovesBetweenTheEntriesAndTabReachesTheButtons() {
     QVERIFY(Open());
     QTest::keyClick(Box("TotalBox"), Qt::Key_Return);
