@@ -13,6 +13,7 @@ constexpr std::string_view kOnTotal = "on total";
 constexpr std::string_view kOn = "on";
 constexpr std::string_view kTotal = "total";
 constexpr char kLayerSeparator = ';';
+constexpr std::string_view kPercent = "%";
 constexpr std::string_view kFileDecimalSeparator = ".";
 
 // A rate of more digits than this is no tax rate; the limit also keeps the
@@ -90,12 +91,20 @@ std::optional<std::string> ParseRate(std::string_view text, std::string_view dec
 std::optional<TaxLayer> ParseTaxLayer(std::string_view text, std::string_view decimalSeparator) {
   text = Trim(text);
   const std::size_t rateEnd = std::min(text.find_first_of(" \t"), text.size());
-  std::optional<std::string> rate = ParseRate(text.substr(0, rateEnd), decimalSeparator);
-  if (!rate) return std::nullopt;
+  std::string_view rateText = text.substr(0, rateEnd);
   std::string_view name = Trim(text.substr(rateEnd));
+  // A percent sign after the rate, as people write it, says nothing more.
+  if (rateText.ends_with(kPercent)) {
+    rateText.remove_suffix(kPercent.size());
+  } else if (name.starts_with(kPercent) &&
+             (name.size() == kPercent.size() || IsBlank(name[kPercent.size()]))) {
+    name = Trim(name.substr(kPercent.size()));
+  }
+  std::optional<std::string> rate = ParseRate(rateText, decimalSeparator);
+  if (!rate) return std::nullopt;
   const std::optional<std::string_view> beforeOnTotal = WithoutOnTotal(name);
   if (beforeOnTotal) name = *beforeOnTotal;
-  if (!IsPlainText(name)) return std::nullopt;
+  if (!IsTaxLayerName(name)) return std::nullopt;
   return TaxLayer{std::move(*rate), std::string(name), beforeOnTotal.has_value()};
 }
 
@@ -152,7 +161,7 @@ RateBook ReadRateBook(const IniFile& profile) {
   RateBook book;
   for (const IniFile::Entry& entry : profile.Entries(kRateBookSection)) {
     std::optional<std::vector<TaxLayer>> layers = ParseTaxLayers(entry.value);
-    if (layers && IsPlainText(entry.key)) {
+    if (layers && IsRateBookName(entry.key)) {
       book.entries.push_back({entry.key, std::move(*layers)});
     } else {
       book.unreadable.push_back(entry.key);
@@ -161,11 +170,13 @@ RateBook ReadRateBook(const IniFile& profile) {
   return book;
 }
 
+bool SameRateBookName(std::string_view a, std::string_view b) {
+  return EqualsIgnoringAsciiCase(a, b);
+}
+
 bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries) {
   const RateBook old = ReadRateBook(profile);
-  const auto sameName = [](std::string_view a, std::string_view b) {
-    return EqualsIgnoringAsciiCase(a, b);
-  };
+  const auto sameName = SameRateBookName;
   for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
     if (!IsRateBookName(entry->name) || !CanWriteLayers(entry->layers)) return false;
     const auto sameAsThis = [&](std::string_view other) { return sameName(other, entry->name); };
@@ -187,6 +198,15 @@ bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries) 
     profile.Set(kRateBookSection, entries[i].name, TaxLayersText(entries[i].layers));
   }
   return true;
+}
+
+RateBook LoadRateBook(const std::string& path) { return ReadRateBook(IniFile::Load(path)); }
+
+bool SaveRateBook(const std::string& path, const std::vector<RateBookEntry>& entries) {
+  std::optional<IniFile> profile = IniFile::LoadForRewrite(path);
+  if (!profile || !WriteRateBook(*profile, entries)) return false;
+  const std::string text = profile->Text();
+  return text.size() <= IniFile::kMaxFileBytes && ReplaceFileAtomically(path, text);
 }
 
 }  // namespace quillo

@@ -54,12 +54,13 @@ struct RateBook {
 // spaces or tabs may stand; "on total" is matched without regard to ASCII
 // case. A rate is digits with at most one separator and at least one digit
 // ("7", "9.975", ".5", "5."), below the six-byte real's limit; no sign, no
-// exponent.
+// exponent; a "%" may follow it, with or without a blank between.
 //   "5 GST; 9.975 QST" -> {{"5", "GST"}, {"9.975", "QST"}}
+//   "5% GST; 9.975 % QST" -> the same
 //   "10 PST on total" -> {{"10", "PST", onTotal}},  "8.25" -> {{"8.25", ""}}
 //   "9,975 QST" with "," -> {{"9.975", "QST"}}
-// nullopt for anything else: "", "5;", "-5 X", "5% X", "1e3", "x", a name
-// that is not valid UTF-8 or holds a control character, more than
+// nullopt for anything else: "", "5;", "-5 X", "5 x", "1e3", "x", a name
+// that IsTaxLayerName refuses ("5 A on total on total"), more than
 // kMaxTaxLayers layers.
 std::optional<std::vector<TaxLayer>> ParseTaxLayers(std::string_view text,
                                                     std::string_view decimalSeparator = ".");
@@ -79,6 +80,10 @@ bool IsTaxLayerName(std::string_view name);
 // without control characters.
 bool IsRateBookName(std::string_view name);
 
+// Whether two names name the same entry, as the profile matches keys:
+// without regard to ASCII case ("texas" and "Texas"; "é" and "É" differ).
+bool SameRateBookName(std::string_view a, std::string_view b);
+
 // The entries of the profile's [Rates] section.
 RateBook ReadRateBook(const IniFile& profile);
 
@@ -89,5 +94,17 @@ RateBook ReadRateBook(const IniFile& profile);
 // names are the same but for ASCII case (the profile would read only the
 // first).
 bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries);
+
+// The rate book of the profile file at path; a missing or unreadable file
+// has none.
+RateBook LoadRateBook(const std::string& path);
+
+// Writes entries as the rate book of the profile at path (WriteRateBook),
+// keeping every other line, what others wrote since it was read too, and
+// replaces the file atomically (ReplaceFileAtomically). False, with the
+// file as it was, when the file is there but could not be read, when
+// WriteRateBook refuses, when the profile would grow past what is read back
+// (IniFile::kMaxFileBytes), or when the replacement fails.
+bool SaveRateBook(const std::string& path, const std::vector<RateBookEntry>& entries);
 
 }  // namespace quillo

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QValidator>
@@ -22,7 +23,10 @@
 #include "KeepOnScreen.h"
 #include "MessageDialog.h"
 #include "QuilloApplication.h"
+#include "RateBook.h"
+#include "Ratesform.h"
 #include "SalesTax.h"
+#include "Taxesform.h"
 #include "Totalform.h"
 #include "Utf8Text.h"
 #include "ui_Unit1.h"
@@ -115,6 +119,8 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   ConnectHandler(ui->About1, &QAction::triggered, &TForm1::About1Click);
   ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
   ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, &TForm1::AmountfromTotal1Click);
+  ConnectHandler(ui->Rates1, &QMenu::aboutToShow, &TForm1::Rates1Show);
+  ConnectHandler(ui->EditRates1, &QAction::triggered, &TForm1::EditRates1Click);
 
   FormCreate();
   quillo::KeepOnScreen(*this);
@@ -304,12 +310,65 @@ void TForm1::AmountfromTotal1Click() {
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
     totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
-    connect(totalForm_, &TTotalForm::OnUse, this, [this](const QString& amount) {
-      QuilloApplication::ReportErrors([this, &amount] {
-        ui->Edit1->setText(amount);
-        Recalculate();
-      });
-    });
+    connect(totalForm_, &TTotalForm::OnUse, this, &TForm1::PutAmount);
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
+}
+
+void TForm1::PutAmount(const QString& amount) {
+  QuilloApplication::ReportErrors([this, &amount] {
+    ui->Edit1->setText(amount);
+    Recalculate();
+  });
+}
+
+void TForm1::Rates1Show() {
+  for (QAction* action : ui->Rates1->actions()) {
+    if (action != ui->EditRates1) {
+      ui->Rates1->removeAction(action);
+      action->deleteLater();
+    }
+  }
+  const quillo::RateBook book = quillo::LoadRateBook(FileName(services_.profilePath));
+  for (const quillo::RateBookEntry& entry : book.entries) {
+    // An "&" in a name is shown, not taken as the mark of an access key.
+    auto* action = new QAction(FromUtf8(entry.name).replace('&', "&&"), ui->Rates1);
+    connect(action, &QAction::triggered, this, [this, entry] {
+      QuilloApplication::ReportErrors([this, &entry] { RateBookEntryClick(entry); });
+    });
+    ui->Rates1->insertAction(ui->EditRates1, action);
+  }
+  if (!book.entries.empty()) ui->Rates1->insertSeparator(ui->EditRates1);
+}
+
+void TForm1::RateBookEntryClick(const quillo::RateBookEntry& entry) {
+  if (entry.layers.size() == 1) {
+    // A change of the rate as if typed: the calculator recalculates.
+    ui->Edit2->setText(FromUtf8(
+        quillo::TaxLayersText({{entry.layers.front().rate, {}}}, services_.settings.sDecimal)));
+    return;
+  }
+  if (taxesForm_ == nullptr) {
+    taxesForm_ = new TTaxesForm(services_.settings, this);
+    taxesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+    connect(taxesForm_, &TTaxesForm::OnUse, this, &TForm1::PutAmount);
+  }
+  taxesForm_->ShowWithLayers(entry.layers, ui->Edit1->text());
+}
+
+void TForm1::EditRates1Click() {
+  if (ratesForm_ == nullptr) {
+    const std::string path = FileName(services_.profilePath);
+    TRatesFormServices rates;
+    rates.load = [path] { return quillo::LoadRateBook(path); };
+    rates.save = [path, folder = QFileInfo(services_.profilePath).absolutePath()](
+                     const std::vector<quillo::RateBookEntry>& entries) {
+      if (path.empty()) return false;
+      QDir().mkpath(folder);
+      return quillo::SaveRateBook(path, entries);
+    };
+    ratesForm_ = new TRatesForm(services_.settings, std::move(rates), this);
+    ratesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+  }
+  ratesForm_->ShowWithRate(ui->Edit2->text());
 }

@@ -9,10 +9,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "RateBook.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
 
 class QKeyEvent;
+class TRatesForm;
+class TTaxesForm;
 class TTotalForm;
 namespace quillo {
 class IniFile;
@@ -54,6 +57,8 @@ class TForm1 : public QWidget {
   void ViewReadmetxt1Click();
   // Shows the Amount from Total window, made on its first use.
   void AmountfromTotal1Click();
+  // Shows the Rates window, made on its first use.
+  void EditRates1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,6 +74,10 @@ class TForm1 : public QWidget {
   bool Edit1KeyPress(const QKeyEvent* event);
 
   void Recalculate();
+  // Lists the rate book's entries above Edit Rates…, read anew each time.
+  void Rates1Show();
+  void RateBookEntryClick(const quillo::RateBookEntry& entry);
+  void PutAmount(const QString& amount);
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
   int StoredLeft(const quillo::IniFile& profile) const;
@@ -81,4 +90,6 @@ class TForm1 : public QWidget {
   QDialog* aboutBox_ = nullptr;
   QWidget* calendarForm_ = nullptr;
   TTotalForm* totalForm_ = nullptr;
+  TRatesForm* ratesForm_ = nullptr;
+  TTaxesForm* taxesForm_ = nullptr;
 };

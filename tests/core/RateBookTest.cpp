@@ -28,6 +28,8 @@ TEST(ParseTaxLayers, ReadsRatesNamesAndLayersOnTotal) {
       {"5 Taxe de vente du Québec", ".", {{"5", "Taxe de vente du Québec"}}},
       {".5 X; 5. Y", ".", {{".5", "X"}, {"5.", "Y"}}},
       {"9,975 QST", ",", {{"9.975", "QST"}}},
+      {"5% GST; 9.975 % QST; 1 %", ".", {{"5", "GST"}, {"9.975", "QST"}, {"1", ""}}},
+      {"5 %GST", ".", {{"5", "%GST"}}},
       {"9\u066B975", "\u066B", {{"9.975", ""}}},
   };
   for (const auto& c : cases) {
@@ -37,9 +39,10 @@ TEST(ParseTaxLayers, ReadsRatesNamesAndLayersOnTotal) {
 
 TEST(ParseTaxLayers, RefusesWhatIsNoLayer) {
   for (const char* text :
-       {"", " ", "5;", ";5", "5;;6", "GST", "-5 X", "+5 X", "5% X", "1e3", "5.5.5 X", ". X",
+       {"", " ", "5;", ";5", "5;;6", "GST", "-5 X", "+5 X", "5%% X", "%", "1e3", "5.5.5 X", ". X",
         "9,975 QST", "5\tA\x01", "5 \xC3", "1000000000000000000000000000000000000000",
-        "0.00000000000000000000000000000000000000001", "1;2;3;4;5;6;7;8;9"}) {
+        "0.00000000000000000000000000000000000000001", "1;2;3;4;5;6;7;8;9",
+        "5 A on total on total"}) {
     EXPECT_EQ(ParseTaxLayers(text), std::nullopt) << text;
   }
   EXPECT_TRUE(ParseTaxLayers("1;2;3;4;5;6;7;8"));
@@ -74,6 +77,7 @@ constexpr const char* kProfile =
     "; my rates\n"
     "Texas = 8.25\n"
     "Broken=five\n"
+    "[No name=5\n"
     "Quebec=5 GST;9.975 QST\n"
     "[SalesTax]\n"
     "Rate=6.5\n";
@@ -83,7 +87,7 @@ TEST(ReadRateBook, OffersTheEntriesAndNamesTheUnreadable) {
   const std::vector<RateBookEntry> expected = {{"Texas", {{"8.25", ""}}},
                                                {"Quebec", {{"5", "GST"}, {"9.975", "QST"}}}};
   EXPECT_EQ(book.entries, expected);
-  EXPECT_EQ(book.unreadable, std::vector<std::string>{"Broken"});
+  EXPECT_EQ(book.unreadable, (std::vector<std::string>{"Broken", "[No name"}));
   EXPECT_TRUE(ReadRateBook(IniFile()).entries.empty());
 }
 
@@ -94,14 +98,14 @@ TEST(WriteRateBook, ChangesOnlyWhatChangedAndKeepsTheRest) {
   ASSERT_TRUE(WriteRateBook(profile, entries));
   EXPECT_EQ(profile.Text(),
             "[Position]\nLeft=12\n[Rates]\n; my rates\nTexas = 8.25\nBroken=five\n"
-            "Quebec=5 GST; 9.5 QST\n[SalesTax]\nRate=6.5\n");
+            "[No name=5\nQuebec=5 GST; 9.5 QST\n[SalesTax]\nRate=6.5\n");
 
   // Added, reordered, renamed or removed: the readable lines are written
   // anew in the new order, after the lines that stay.
   entries = {{"PEI 2012", {{"5", "GST"}, {"10", "PST", true}}}, {"TEXAS", {{"8.25", ""}}}};
   ASSERT_TRUE(WriteRateBook(profile, entries));
   EXPECT_EQ(profile.Text(),
-            "[Position]\nLeft=12\n[Rates]\n; my rates\nBroken=five\n"
+            "[Position]\nLeft=12\n[Rates]\n; my rates\nBroken=five\n[No name=5\n"
             "PEI 2012=5 GST; 10 PST on total\nTEXAS=8.25\n[SalesTax]\nRate=6.5\n");
   EXPECT_EQ(ReadRateBook(profile).entries, entries);
 

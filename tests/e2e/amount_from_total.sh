@@ -40,11 +40,11 @@ wait_for 5 top_most || fail "Stay-on-Top did not make the calculator top-most"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 8.25
 
-# The last item of the menu.
+# The fifth item of the menu.
 xdotool key Menu
 sleep 0.3
-xdotool key Up Return
-wait_for 10 shown || fail "the last menu item showed no Amount from Total window"
+xdotool key Down Down Down Down Down Return
+wait_for 10 shown || fail "the fifth menu item showed no Amount from Total window"
 window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 wait_for 5 above "$window" "$main" || fail "the window is not in front of the top-most calculator"
 

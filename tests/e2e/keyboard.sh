@@ -62,11 +62,11 @@ wait_for 5 no_menu || fail "the menu stayed open after its command"
 xdotool key Escape
 wait_for 10 hidden Calendar || fail "Escape did not close the calendar window"
 
-# The About command, counted from the end of the menu; Enter closes the box.
+# The About command, the third; Enter closes the box.
 xdotool windowactivate --sync "$main"
 xdotool key Menu
 wait_for 5 one_menu || fail "the Menu key opened no menu the second time"
-xdotool key Up Up Up Return
+xdotool key Down Down Down Return
 wait_for 10 shown '^About$' || fail "the About command showed no box"
 xdotool key Return
 wait_for 10 hidden '^About$' || fail "Enter did not close the About box"

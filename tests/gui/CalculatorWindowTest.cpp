@@ -540,7 +540,7 @@ class CalculatorWindowTest : public QObject {
     QStringList captions;
     for (const QAction* action : Menu()->actions()) captions << action->text();
     QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
-                                    "Amount from Total…"}));
+                                    "Amount from Total…", "Rates"}));
     QVERIFY(Action("StayonTop1")->isCheckable());
     QVERIFY(!Action("StayonTop1")->isChecked());
   }

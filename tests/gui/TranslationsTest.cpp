@@ -142,7 +142,7 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("okButton");
     QTest::newRow("German") << "de" << QStringList{"Betrag", "Satz", "Steuer", "Gesamt"}
                             << QStringList{"Immer im Vordergrund", "Kalender", "Über Quillo",
-                                           "Readme.txt anzeigen", "Netto aus Brutto…"}
+                                           "Readme.txt anzeigen", "Netto aus Brutto…", "Steuersätze"}
                             << "Quillo:  Kalender"
                             << "September"
                             << "Info"
@@ -150,7 +150,7 @@ class TranslationsTest : public QObject {
                             << "OK";
     QTest::newRow("Spanish") << "es" << QStringList{"Importe", "Tasa", "IVA", "Total"}
                              << QStringList{"Siempre visible", "Calendario", "Acerca de Quillo",
-                                            "Ver Readme.txt", "Importe sin IVA…"}
+                                            "Ver Readme.txt", "Importe sin IVA…", "Tasas"}
                              << "Quillo:  Calendario"
                              << "septiembre"
                              << "Acerca de"
@@ -158,7 +158,7 @@ class TranslationsTest : public QObject {
                              << "Aceptar";
     QTest::newRow("English") << "en" << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
                              << QStringList{"Stay-on-Top", "Calendar", "About Quillo",
-                                            "View Readme.txt", "Amount from Total…"}
+                                            "View Readme.txt", "Amount from Total…", "Rates"}
                              << "Quillo:  Calendar"
                              << "September"
                              << "About"
