@@ -2,7 +2,8 @@
 // Loading the font configuration (fontconfig's files and font caches) takes
 // about 10 ms, the longest single step before a window can show text. It
 // needs nothing from Qt, so it runs on a thread of its own while the
-// application object connects to the display; Qt then finds it loaded.
+// application object connects to the display; Qt then finds it loaded. It
+// is read under the C locale, so that no locale can break its numbers.
 
 #include <thread>
 

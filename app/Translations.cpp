@@ -36,10 +36,7 @@ QStringList UserLanguages() {
   return MessagesAreInCLocale() ? QStringList() : QLocale::system().uiLanguages();
 }
 
-QStringList TranslationFolders() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  return {programFolder + "/translations", programFolder + "/../../share/quillo/translations"};
-}
+QStringList TranslationFolders() { return {":/translations"}; }
 
 QString InstallTranslations(QCoreApplication& app, const QStringList& languages,
                             const QStringList& folders) {

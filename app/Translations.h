@@ -16,9 +16,9 @@ namespace quillo {
 // keeps English whatever LANGUAGE says, as gettext programs do.
 QStringList UserLanguages();
 
-// Where the program's translations are looked for: "translations" beside the
-// program (the build tree), then share/quillo/translations of the prefix it
-// is installed in (lib/quillo/quillo).
+// Where the program's translations are looked for: built into the program,
+// as the resources :/translations, so that no file beside it or in its
+// installation is read for them.
 QStringList TranslationFolders();
 
 // Installs the translations of the first of languages that has one in

@@ -1,6 +1,8 @@
 #include "WindowSystemFailureReport.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -46,6 +48,14 @@ bool AsksForX11Only(const QByteArray& platforms) {
   return platforms.isEmpty() || platforms == "xcb" || platforms.startsWith("xcb:");
 }
 
+// The display named, and what named it: "\":7\" named by DISPLAY".
+std::string NamedDisplay(const CommandLine& commandLine) {
+  const bool displayOption = !commandLine.display.empty();
+  const std::string display =
+      displayOption ? commandLine.display : qgetenv("DISPLAY").toStdString();
+  return "\"" + display + "\" named by " + (displayOption ? "-display" : "DISPLAY");
+}
+
 std::string FailureLine(const CommandLine& commandLine) {
   const bool platformOption = !commandLine.platform.empty();
   const QByteArray platforms =
@@ -54,13 +64,10 @@ std::string FailureLine(const CommandLine& commandLine) {
     return "quillo: cannot start the window system platform \"" + platforms.toStdString() +
            "\" named by " + (platformOption ? "-platform" : "QT_QPA_PLATFORM");
   }
-  const bool displayOption = !commandLine.display.empty();
-  const std::string display =
-      displayOption ? commandLine.display : qgetenv("DISPLAY").toStdString();
-  const std::string missing = display.empty()
-                                  ? "no display to open a window on: DISPLAY is not set"
-                                  : "cannot connect to the X11 display \"" + display +
-                                        "\" named by " + (displayOption ? "-display" : "DISPLAY");
+  const bool noDisplay = commandLine.display.empty() && qEnvironmentVariableIsEmpty("DISPLAY");
+  const std::string missing =
+      noDisplay ? "no display to open a window on: DISPLAY is not set"
+                : "cannot connect to the X11 display " + NamedDisplay(commandLine);
   return "quillo: " + missing + " (Quillo needs an X11 session, or XWayland in a Wayland session)";
 }
 
@@ -107,6 +114,21 @@ void WindowSystemFailureReport::End() {
                                      message.category.Get());
     qt_message_output(message.type, context, message.text);
   }
+}
+
+bool ReportShallowDisplay(const CommandLine& commandLine) {
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const int depth = screen->depth();
+    if (depth >= kFewestBitsPerPixel) continue;
+    const std::string display = QGuiApplication::platformName() == "xcb"
+                                    ? "the X11 display " + NamedDisplay(commandLine)
+                                    : "the screen \"" + screen->name().toStdString() + "\"";
+    std::fprintf(
+        stderr, "quillo: %s has %d bits a pixel; Quillo needs at least %d (thousands of colours)\n",
+        display.c_str(), depth, kFewestBitsPerPixel);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace quillo

@@ -26,4 +26,15 @@ class WindowSystemFailureReport {
   void End();
 };
 
+// The fewest bits a pixel a screen needs for Quillo's windows: Qt's
+// widgets crash painting on a PseudoColor (8-bit) X11 visual.
+inline constexpr int kFewestBitsPerPixel = 15;
+
+// Call once the application object exists. When a screen has fewer than
+// kFewestBitsPerPixel, prints one line on standard error, for example
+//   quillo: the X11 display ":7" named by DISPLAY has 8 bits a pixel;
+//   Quillo needs at least 15 (thousands of colours)
+// and returns true: the program then ends with exit code 1.
+bool ReportShallowDisplay(const CommandLine& commandLine);
+
 }  // namespace quillo

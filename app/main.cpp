@@ -8,15 +8,17 @@
 // translators that RunQuillo (StartUp) installs before any text is made
 // (Translations). RunQuillo owns the calculator window TForm1, which owns
 // its children and the companion windows, the About box and the calendar
-// window, hidden until its menu shows them, and the Amount from Total
-// window (TTotalForm), made on its first use. While the event loop runs
-// RunQuillo also owns EndingRequests, which closes the calculator window
-// when a signal ends the program and has it save the profile when the
-// session manager asks. The regional settings are read once and passed by
-// value. core/ holds all arithmetic and knows no windows; forms/ holds the
-// windows; shell/ starts other programs and turns the core's UTF-8 texts
-// into Qt's (Utf8Text); cli/ is a second program, quillo-calc, on the core
-// alone.
+// window, hidden until its menu shows them, the Amount from Total window
+// (TTotalForm) and the tape window (TTapeForm), each made on its first use,
+// and the tape itself (TapeModel), kept in memory only. From before the
+// first window to the end of the event loop RunQuillo also owns
+// EndingRequests, which closes the calculator window when a signal ends the
+// program and has it save the profile when the session manager asks or the
+// display connection breaks. The regional settings are read once and
+// passed by value. core/ holds all arithmetic and knows no windows; forms/
+// holds the windows; shell/ starts other programs and turns the core's
+// UTF-8 texts into Qt's (Utf8Text); cli/ is a second program, quillo-calc,
+// on the core alone.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both
@@ -27,7 +29,9 @@
 // control of the window (Edit1Exit). Enter in either box moves the focus
 // instead (Edit1KeyPress). An error the core raises (a text that is no
 // number, an overflow) reaches QuilloApplication::ReportErrors, which shows
-// it in the error box and leaves the result boxes as they were.
+// it in the error box and leaves the result boxes as they were. Shown
+// results go on the tape once the user then leaves the box, presses Enter
+// or types nothing for two seconds (SettleTimer).
 
 #include "CommandLine.h"
 #include "FontConfigurationLoad.h"
@@ -42,12 +46,15 @@ int main(int argc, char** argv) {
   }
   quillo::FontConfigurationLoad fontConfiguration;
   const bool choseX11 = quillo::PreferX11InWaylandSession();
+  const std::optional<QByteArray> unusableScaleFactor = quillo::SetAsideUnusableScaleFactor();
   quillo::WindowSystemFailureReport failureReport(commandLine);
   QuilloApplication app(argc, argv);
   failureReport.End();
   fontConfiguration.Wait();
-  // The platform is chosen; the editor and every other program started
-  // later get the environment the user gave Quillo.
+  // The platform and the scale are chosen; the editor and every other
+  // program started later get the environment the user gave Quillo.
   if (choseX11) qunsetenv("QT_QPA_PLATFORM");
+  if (unusableScaleFactor) qputenv("QT_SCALE_FACTOR", *unusableScaleFactor);
+  if (quillo::ReportShallowDisplay(commandLine)) return 1;
   return quillo::RunQuillo(app);
 }

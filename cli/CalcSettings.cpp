@@ -1,21 +1,10 @@
 #include "CalcSettings.h"
 
-#include <cstdlib>
+#include "ConfigFolder.h"
 
 namespace quillo {
 
-std::string IntlIniPath() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  std::string folder;
-  // A relative XDG_CONFIG_HOME is ignored, as the freedesktop rules ask.
-  if (configHome != nullptr && configHome[0] == '/') {
-    folder = configHome;
-  } else {
-    const char* home = std::getenv("HOME");
-    folder = std::string(home != nullptr ? home : "") + "/.config";
-  }
-  return folder + "/quillo/intl.ini";
-}
+std::string IntlIniPath() { return ConfigFile(ConfigFolder(), kIntlFileName); }
 
 RegionalSettings ReadCalcSettings() { return ReadSystemRegionalSettings(IntlIniPath()); }
 

@@ -8,8 +8,8 @@
 
 namespace quillo {
 
-// $XDG_CONFIG_HOME/quillo/intl.ini when XDG_CONFIG_HOME is an absolute
-// path, else $HOME/.config/quillo/intl.ini: where the window looks.
+// intl.ini in the configuration folder the window uses (ConfigFolder); empty
+// when there is none.
 std::string IntlIniPath();
 
 // ReadSystemRegionalSettings(IntlIniPath()).

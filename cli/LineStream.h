@@ -14,7 +14,8 @@ namespace quillo {
 // Lines longer than this are not kept: a number and a rate need far less.
 inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
-// Calls onLine for each line of fd, without its "\n" or a "\r" before it (a
+// Calls onLine for each line of fd (a UTF-8 byte-order mark at its start
+// is passed over), without its "\n" or a "\r" before it (a
 // last line without "\n" counts too), or with nullopt for a line longer
 // than kMaxLineBytes; then afterEachRead once the lines of each read are
 // done, which stops the reading when it gives false. Gives an errno value

@@ -1,5 +1,7 @@
 #include "AmountFromTotal.h"
 
+#include <cmath>
+
 #include "AmountSearch.h"
 #include "Errors.h"
 #include "MoneyText.h"
@@ -10,9 +12,20 @@
 
 namespace quillo {
 
+long double ReadTotal(std::string_view totalText, const RegionalSettings& settings) {
+  // A total is no amount the calculator stores: it keeps every digit typed
+  // (the six-byte real would make 133641974105.90 read 133641974105.875),
+  // and only its range is the six-byte real's.
+  const long double total = TextToNumber(totalText, settings.sDecimal);
+  if (!(std::fabs(total) < kSixByteOverflowThreshold)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
+  return total;
+}
+
 AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_view rateText,
                                       const RegionalSettings& settings) {
-  const long double total = RoundToSixByteReal(TextToNumber(totalText, settings.sDecimal));
+  const long double total = ReadTotal(totalText, settings);
   const long double rate = RoundToSixByteReal(TextToNumber(rateText, settings.sDecimal));
   if (rate < 0) {
     throw ENegativeRate(std::string(LoadStr(StringId::SNegativeRate)));

@@ -13,6 +13,12 @@ namespace quillo {
 //   ',', '.', U+00A0, U+202F, U+066B, U+066C, '-', 'e' -> false
 bool IsDigitMarkControlOrFormat(char32_t codePoint);
 
+// The marks that combine with the character before them (general category
+// Mn, Mc, Me).
+//   U+0301, U+0338, U+064B, U+0903, U+20DD, U+FE0F -> true
+//   '0', 'a', U+00B4 ACUTE ACCENT, U+200B, U+200D -> false
+bool IsCombiningMark(char32_t codePoint);
+
 // The bidi controls (the Unicode property Bidi_Control): U+061C, U+200E,
 // U+200F, U+202A..U+202E and U+2066..U+2069. Any of them can reorder the
 // text around it, so that "$-8.00" reads as "8.00-$".

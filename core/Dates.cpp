@@ -1,6 +1,6 @@
 #include "Dates.h"
 
-#include <array>
+#include <chrono>
 
 #include "Errors.h"
 #include "StringTable.h"
@@ -8,22 +8,20 @@
 namespace quillo {
 namespace {
 
-constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
 
-// Lengths of the Gregorian cycles in days: 400 years hold 97 leap days,
-// 100 years 24, 4 years 1.
-constexpr long kDaysPer400Years = 400 * 365 + 97;
-constexpr long kDaysPer100Years = 100 * 365 + 24;
-constexpr long kDaysPer4Years = 4 * 365 + 1;
-constexpr long kDaysPerYear = 365;
+constexpr std::chrono::year_month_day kFirstDate{std::chrono::year{kMinYear}, std::chrono::January,
+                                                 std::chrono::day{1}};
 
 [[noreturn]] void ThrowDateError() {
   throw EDateError(std::string(LoadStr(StringId::SDateEncodeError)));
 }
 
-long DaysBeforeYear(int year) {
-  const long y = year - 1;
-  return y * kDaysPerYear + y / 4 - y / 100 + y / 400;
+year_month_day ToChrono(Date date) {
+  return year_month_day{std::chrono::year{date.year},
+                        std::chrono::month{static_cast<unsigned>(date.month)},
+                        std::chrono::day{static_cast<unsigned>(date.day)}};
 }
 
 Date WithDayCut(int year, int month, int day) {
@@ -45,11 +43,13 @@ std::vector<Date> YearSteps(Date date, int year) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) { return std::chrono::year{year}.is_leap(); }
 
 int DaysInMonth(int year, int month) {
-  if (month == 2 && IsLeapYear(year)) return 29;
-  return kDaysInMonth[static_cast<std::size_t>(month - 1)];
+  const std::chrono::year_month_day_last last{
+      std::chrono::year{year},
+      std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+  return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool IsValidDate(int year, int month, int day) {
@@ -62,38 +62,17 @@ Date EncodeDate(int year, int month, int day) {
   return Date{year, month, day};
 }
 
-long DayNumber(Date date) {
-  long days = DaysBeforeYear(date.year);
-  for (int m = 1; m < date.month; ++m) days += DaysInMonth(date.year, m);
-  return days + date.day - 1;
-}
+long DayNumber(Date date) { return (sys_days{ToChrono(date)} - sys_days{kFirstDate}).count(); }
 
 Date DateOfDayNumber(long dayNumber) {
-  long rest = dayNumber;
-  const long cycles400 = rest / kDaysPer400Years;
-  rest %= kDaysPer400Years;
-  // The last day of a 400-year cycle would count as a fifth century, and the
-  // last day of a leap cycle as a fifth year: both belong to the fourth.
-  long centuries = rest / kDaysPer100Years;
-  if (centuries == 4) centuries = 3;
-  rest -= centuries * kDaysPer100Years;
-  const long cycles4 = rest / kDaysPer4Years;
-  rest %= kDaysPer4Years;
-  long years = rest / kDaysPerYear;
-  if (years == 4) years = 3;
-  rest -= years * kDaysPerYear;
-
-  Date date;
-  date.year = static_cast<int>(cycles400 * 400 + centuries * 100 + cycles4 * 4 + years + 1);
-  while (rest >= DaysInMonth(date.year, date.month)) {
-    rest -= DaysInMonth(date.year, date.month);
-    ++date.month;
-  }
-  date.day = static_cast<int>(rest) + 1;
-  return date;
+  const year_month_day ymd{sys_days{kFirstDate} + std::chrono::days{dayNumber}};
+  return Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+              static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-int DayOfWeek(Date date) { return static_cast<int>((DayNumber(date) + 1) % kDaysPerWeek); }
+int DayOfWeek(Date date) {
+  return static_cast<int>(std::chrono::weekday{sys_days{ToChrono(date)}}.c_encoding());
+}
 
 Date NextMonth(Date date) {
   if (date.month == 12) {

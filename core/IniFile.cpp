@@ -1,16 +1,11 @@
 #include "IniFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <limits.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
-#include <vector>
 
 namespace quillo {
 namespace {
@@ -92,103 +87,6 @@ bool CanWrite(std::string_view section, std::string_view key, std::string_view v
   }
   return !HasLineBreak(value);
 }
-
-bool WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    contents.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// mkostemp's replacement for "XXXXXX": six ASCII letters or digits.
-constexpr std::size_t kTemporarySuffixLength = 6;
-
-bool IsAsciiLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// Removes the temporary files named prefix + six letters or digits in folder
-// that are regular files and have not changed for kStaleTemporaryAge: what a
-// replacement that was killed left behind. Failures are ignored; they leave
-// only a hidden file.
-void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) {
-  DIR* const entries = opendir(folder.c_str());
-  if (entries == nullptr) return;
-  const time_t now = time(nullptr);
-  while (const dirent* entry = readdir(entries)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix))
-      continue;
-    const std::string_view suffix = name.substr(prefix.size());
-    if (!std::all_of(suffix.begin(), suffix.end(), IsAsciiLetterOrDigit)) continue;
-    struct stat status {};
-    if (fstatat(dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode) || now - status.st_mtime < kStaleTemporaryAge.count()) {
-      continue;
-    }
-    unlinkat(dirfd(entries), entry->d_name, 0);
-  }
-  closedir(entries);
-}
-
-struct FolderAndName {
-  std::string folder;  // "." for a bare name, "/" for a file at the root
-  std::string name;
-};
-
-FolderAndName SplitPath(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
-  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-// The file at the end of path's chain of symbolic links, when the effective
-// user may replace it: every link on the way is the user's, and the end is
-// nothing yet or a regular file of the user's with the owner's write
-// permission. Otherwise nullopt.
-std::optional<std::string> ReplaceableFile(std::string path) {
-  const uid_t user = geteuid();
-  for (int links = 0; links <= kMaxSymbolicLinks; ++links) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) {
-      return errno == ENOENT ? std::optional<std::string>(path) : std::nullopt;
-    }
-    if (status.st_uid != user) return std::nullopt;
-    if (S_ISREG(status.st_mode)) {
-      return (status.st_mode & S_IWUSR) != 0 ? std::optional<std::string>(path) : std::nullopt;
-    }
-    if (!S_ISLNK(status.st_mode)) return std::nullopt;
-    std::vector<char> target(PATH_MAX);
-    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) == target.size()) return std::nullopt;
-    std::string next(target.data(), static_cast<std::size_t>(length));
-    path = next.front() == '/' ? next : SplitPath(path).folder + "/" + next;
-  }
-  return std::nullopt;
-}
-
-// While it lives, SIGXFSZ is ignored, so that a write past the file-size
-// limit (ulimit -f) fails with EFBIG instead of killing the process.
-class FileSizeSignalIgnored {
- public:
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, &previous_);
-  }
-  ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
-  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
 
 }  // namespace
 
@@ -331,42 +229,6 @@ std::string IniFile::Text() const {
   std::string text = byteOrderMark_;
   for (const std::string& line : lines_) text += line;
   return text;
-}
-
-bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
-  const std::optional<std::string> target = ReplaceableFile(path);
-  if (!target) return false;
-  const auto [folder, name] = SplitPath(*target);
-  if (name.empty()) return false;
-
-  const std::string temporaryPrefix = "." + name + ".saving-";
-  std::string temporary = folder + "/" + temporaryPrefix + std::string(kTemporarySuffixLength, 'X');
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-
-  struct stat existing {};
-  const bool keepMode = stat(target->c_str(), &existing) == 0;
-  bool ok;
-  {
-    const FileSizeSignalIgnored noKillAtTheLimit;
-    ok = WriteAll(fd, contents) && (!keepMode || fchmod(fd, existing.st_mode & 07777) == 0) &&
-         fsync(fd) == 0;
-  }
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), target->c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  RemoveStaleTemporaries(folder, temporaryPrefix);
-  // The rename is done; flushing the folder makes it durable. Some file
-  // systems refuse fsync on a folder, which does not undo the replacement.
-  if (const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      folderFd >= 0) {
-    fsync(folderFd);
-    close(folderFd);
-  }
-  return true;
 }
 
 }  // namespace quillo

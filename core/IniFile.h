@@ -12,10 +12,9 @@
 // line: "\xEF\xBB\xBF[intl]" is the section "intl".
 //
 // Writing a key keeps every other line of the file byte for byte (comments,
-// other sections, order, "\n" or "\r\n" line ends, a byte-order mark) and
-// replaces the file atomically.
+// other sections, order, "\n" or "\r\n" line ends, a byte-order mark);
+// ReplaceFileAtomically (FileReplacement.h) puts the text in place.
 
-#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -87,38 +86,5 @@ class IniFile {
   // when there was none.
   std::string byteOrderMark_;
 };
-
-// Far beyond the milliseconds a write of a file of kMaxFileBytes takes, even
-// on a slow disk.
-inline constexpr std::chrono::seconds kStaleTemporaryAge = std::chrono::hours(1);
-
-// The longest chain of symbolic links ReplaceFileAtomically follows: the
-// kernel's own limit for a path's lookup.
-inline constexpr int kMaxSymbolicLinks = 40;
-
-// Writes contents to path through a uniquely named temporary file in the
-// same folder, flushed to disk (fsync) and renamed over path, then flushes
-// the folder: a crash leaves the old file or the new one, never a torn or
-// empty one. An existing file keeps its permission bits; a new file gets
-// 0600. Returns false on any failure (no folder, no write permission, disk
-// full, a file-size limit: the write fails with EFBIG instead of the process
-// being killed by SIGXFSZ...), with path untouched and the temporary file
-// removed.
-//
-// A symbolic link at path is followed, link by link (at most
-// kMaxSymbolicLinks), and the file it ends at is the one replaced, in its own
-// folder, so the link stays; a link that ends at no file gets that file
-// made. Nothing is written, and false returned, unless every link on the way
-// and the file at the end are the effective user's own and that file is a
-// regular file with its owner's write permission: a profile made read-only
-// (0444), or a link to another user's or the system's file, is left as it
-// is, for root too.
-//
-// The temporary file of a file "dir/NAME" is "dir/.NAME.saving-XXXXXX" (six
-// letters or digits). One that a crash left behind is removed by a later
-// successful replacement of the same file once its last change is
-// kStaleTemporaryAge old; a younger one may be another process's write in
-// progress and stays.
-bool ReplaceFileAtomically(const std::string& path, std::string_view contents);
 
 }  // namespace quillo

@@ -84,7 +84,7 @@ LayeredTaxes ComputeLayeredTaxes(std::string_view amountText, const std::vector<
 LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
                                            const std::vector<TaxLayer>& layers,
                                            const RegionalSettings& settings) {
-  const long double total = RoundToSixByteReal(TextToNumber(totalText, settings.sDecimal));
+  const long double total = ReadTotal(totalText, settings);
   const std::vector<LayerRate> rates = ReadLayerRates(layers);
 
   LayeredAmountAnswer answer;

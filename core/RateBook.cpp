@@ -200,13 +200,4 @@ bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries) 
   return true;
 }
 
-RateBook LoadRateBook(const std::string& path) { return ReadRateBook(IniFile::Load(path)); }
-
-bool SaveRateBook(const std::string& path, const std::vector<RateBookEntry>& entries) {
-  std::optional<IniFile> profile = IniFile::LoadForRewrite(path);
-  if (!profile || !WriteRateBook(*profile, entries)) return false;
-  const std::string text = profile->Text();
-  return text.size() <= IniFile::kMaxFileBytes && ReplaceFileAtomically(path, text);
-}
-
 }  // namespace quillo

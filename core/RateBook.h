@@ -95,16 +95,4 @@ RateBook ReadRateBook(const IniFile& profile);
 // first).
 bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries);
 
-// The rate book of the profile file at path; a missing or unreadable file
-// has none.
-RateBook LoadRateBook(const std::string& path);
-
-// Writes entries as the rate book of the profile at path (WriteRateBook),
-// keeping every other line, what others wrote since it was read too, and
-// replaces the file atomically (ReplaceFileAtomically). False, with the
-// file as it was, when the file is there but could not be read, when
-// WriteRateBook refuses, when the profile would grow past what is read back
-// (IniFile::kMaxFileBytes), or when the replacement fails.
-bool SaveRateBook(const std::string& path, const std::vector<RateBookEntry>& entries);
-
 }  // namespace quillo

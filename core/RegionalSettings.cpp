@@ -78,11 +78,15 @@ void ReadSeparator(const KeySource& source, std::string_view key, bool isDecimal
 
 // A currency string with a bidi control would reorder the money text around
 // it (an RLO makes "$101,851.82" show "28.158,101$"); a control character
-// breaks it. Such a value counts as missing.
+// breaks it; one that begins with a combining mark puts it on the digit
+// before it (U+0338 "$" turns "82.50$" into "82.50̸$", a digit struck
+// through). Such a value counts as missing.
 void ReadCurrency(const KeySource& source, std::string& field) {
   std::string currency = field;
   ReadText(source, "sCurrency", RegionalSettings::kCurrencyChars, currency);
-  for (const char32_t c : CodePoints(currency)) {
+  const std::u32string codePoints = CodePoints(currency);
+  if (!codePoints.empty() && IsCombiningMark(codePoints.front())) return;
+  for (const char32_t c : codePoints) {
     if (IsBidiControl(c) || IsControl(c)) return;
   }
   field = currency;

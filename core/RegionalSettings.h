@@ -77,7 +77,8 @@ using KeySource = std::function<std::optional<std::string>(std::string_view key)
 // - sDecimal that is a space of any width (U+0020, U+00A0, U+202F...),
 //   which would read "1 060" as 1.06;
 // - sCurrency (after its cut) holding a bidi control (U+061C, U+200E,
-//   U+200F, U+202A..U+202E, U+2066..U+2069) or a control character.
+//   U+200F, U+202A..U+202E, U+2066..U+2069) or a control character, or
+//   beginning with a combining mark, which would sit on the digit before it.
 // When sThousand then equals sDecimal (read or default: sDecimal "," with
 // sThousand missing), sThousand becomes empty: no grouping, 1060 -> "1060,00".
 RegionalSettings ReadRegionalSettings(const KeySource& source);

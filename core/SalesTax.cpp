@@ -40,7 +40,8 @@ TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rat
   const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
   const long double rate = RoundToSixByteReal(TextToNumber(rateText, settings.sDecimal));
   const TaxAndTotalValues values = ComputeTaxAndTotalValues(amount, rate, settings);
-  return {MoneyText(values.tax, settings), MoneyText(values.total, settings)};
+  return {MoneyText(values.tax, settings), MoneyText(values.total, settings), values.tax,
+          values.total};
 }
 
 long double ComputeTaxValue(long double amount, long double rate,

@@ -12,6 +12,10 @@ namespace quillo {
 struct TaxAndTotal {
   std::string tax;
   std::string total;
+  // The values these money texts show, for writing them otherwise
+  // (PlainNumber).
+  long double taxValue = 0;
+  long double totalValue = 0;
 };
 
 // The addend that makes a tax just above a shown unit round up: 49/100 of

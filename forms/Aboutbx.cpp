@@ -1,7 +1,6 @@
 #include "Aboutbx.h"
 
 #include <QLabel>
-#include <QStyle>
 #include <algorithm>
 
 #include "KeepOnScreen.h"
@@ -65,8 +64,8 @@ void TAboutBox::BuildControls() {
   ui_->setupUi(this);
   // The box opens where it was designed, not centred over its parent.
   move(property("designedPosition").toPoint());
-  // The check-mark picture comes from the style: a .ui file cannot name it.
-  ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  // The version of this very build, as `quillo --version` gives it.
+  ui_->Version->setText(ui_->Version->text().arg(QUILLO_VERSION));
   ui_->Label5->setText(QString::fromStdString(systemRows_.os));
   ui_->Label6->setText(QString::fromStdString(systemRows_.kernel));
   ui_->Label7->setText(QString::fromStdString(systemRows_.mode));

@@ -6,13 +6,14 @@
 #include "DateFormat.h"
 #include "Errors.h"
 #include "KeepOnScreen.h"
+#include "TitleOnlyBorder.h"
 #include "Utf8.h"
 #include "ui_Calform.h"
 
 TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
     // A dialog-type window is transient for its parent and so comes in front
     // of a top-most calculator; the title hint alone gives a caption with no
-    // title-bar buttons.
+    // title-bar buttons, declared to the window manager on showing.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       activation_(new quillo::ActivationSource(this)),
       settings_(settings) {
@@ -56,6 +57,7 @@ void TCalendarForm::SetTodaySource(std::function<QDate()> today) { today_ = std:
 void TCalendarForm::showEvent(QShowEvent* event) {
   // A window coming back from being minimised is shown spontaneously.
   if (!event->spontaneous()) activation_->WindowShown();
+  quillo::DeclareTitleOnlyBorder(*this);
   QDialog::showEvent(event);
 }
 

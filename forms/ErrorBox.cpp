@@ -48,6 +48,29 @@ QString WithShortCharacters(const QString& text) {
   return kept;
 }
 
+// A format character (U+200B, U+00AD, U+2060...) shows nothing, and a
+// combining mark shows nothing of its own where no letter carries it (at
+// the start, on a digit, a space or a quote: '5' + U+0301 looks like '5').
+// Each shows as its code instead, "⟨U+0301⟩", so that the quoted text is
+// seen as it was typed; marks on letters, part of many a script, stay.
+QString WithInvisibleCharactersNamed(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  bool onLetter = false;
+  for (const char32_t c : text.toUcs4()) {
+    const QChar::Category category = QChar::category(c);
+    const bool mark = category == QChar::Mark_NonSpacing ||
+                      category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+    if (category == QChar::Other_Format || (mark && !onLetter)) {
+      shown += QString("⟨U+%1⟩").arg(QString::number(c, 16).toUpper().rightJustified(4, '0'));
+    } else {
+      shown += QChar::fromUcs4(c);
+    }
+    if (!mark) onLetter = QChar::isLetter(c);
+  }
+  return shown;
+}
+
 // Has screen readers announce the box it watches as an alert when it is
 // shown, as they do a system message box.
 class AlertWhenShown final : public QObject {
@@ -66,6 +89,8 @@ class AlertWhenShown final : public QObject {
 // What the box shows of message. Line breaks show as spaces, as in the
 // entry boxes, and the box breaks the lines itself.
 //
+// Characters that would show nothing are named (WithInvisibleCharactersNamed).
+//
 // The text runs left to right like its words, whatever a quoted text holds:
 // it starts with a LEFT-TO-RIGHT MARK where its first letter is a
 // right-to-left one, and direction embeddings, overrides and isolates are
@@ -81,7 +106,7 @@ QString ShownMessage(QString message) {
        {QChar('\n'), QChar('\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
     message.replace(lineBreak, ' ');
   }
-  message = WithShortCharacters(message);
+  message = WithInvisibleCharactersNamed(WithShortCharacters(message));
   if (message.isRightToLeft()) {
     message.prepend(kLeftToRightMark);
   }

@@ -15,7 +15,8 @@ namespace quillo {
 void ShowErrorBox(const QString& caption, const QString& message);
 
 // What the error box shows of message: line breaks as spaces, no direction
-// controls, a NUL as its symbol, the text running left to right.
+// controls, a NUL as its symbol, a format character or a mark that no letter
+// carries as its code ("'5⟨U+0301⟩'"), the text running left to right.
 QString ShownMessage(QString message);
 
 // ShownMessage(message) in one line of width pixels in the font of metrics:

@@ -1,7 +1,10 @@
 #include "TResultBox.h"
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -137,6 +140,10 @@ void TResultBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TResultBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy) && !hasSelectedText() && !copyText_.isEmpty()) {
+    QGuiApplication::clipboard()->setText(copyText_);
+    return;
+  }
   QLineEdit::keyPressEvent(event);
   // Shift and an arrow would select a part that cannot be shown.
   if (Shortened() && hasSelectedText() && selectedText() != text()) {

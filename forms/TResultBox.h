@@ -5,7 +5,8 @@
 // beyond that as its start and end around an ellipsis, with the whole text
 // in the tooltip and the accessible description. The box's text stays
 // whole: selecting it, Ctrl+C and the X selection give all of it; while it
-// shows shortened, it is selected all at once or not at all.
+// shows shortened, it is selected all at once or not at all. Ctrl+C with
+// nothing selected copies the box's copy text, when it has one.
 
 #include <QFont>
 #include <QLineEdit>
@@ -23,6 +24,11 @@ class TResultBox : public QLineEdit {
 
   // What the box shows: text(), or its shortened form.
   QString ShownText() const;
+
+  // What Ctrl+C puts on the clipboard while nothing is selected (the
+  // result as a plain number); empty: nothing, as in any entry box.
+  void SetCopyText(const QString& text) { copyText_ = text; }
+  const QString& CopyText() const { return copyText_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -44,5 +50,6 @@ class TResultBox : public QLineEdit {
 
   QFont designedFont_;  // the font the box was given, in which a text that fits shows
   QString shortened_;   // the shortened form shown, or empty when text() shows whole
+  QString copyText_;
   bool fitting_ = false;
 };

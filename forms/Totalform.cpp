@@ -7,12 +7,14 @@
 
 #include "AmountFromTotal.h"
 #include "BringToFront.h"
+#include "EntryBox.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FontPixelSizes.h"
 #include "KeepOnScreen.h"
 #include "MessageLabel.h"
 #include "QuilloApplication.h"
+#include "RegionalZeros.h"
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
 
@@ -37,11 +39,10 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   ApplyFontPixelSizes(*this);
   quillo::KeepOnScreen(*this);
   designedLineHeight_ = ui->Label6->height();
+  quillo::WriteRegionalZeros(settings_, {ui->Edit1});
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
+    quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
-    // Qt's own limit would cut a long paste, which could leave a number
-    // that was never typed; a text of any length gets its answer instead.
-    box->setMaxLength(std::numeric_limits<int>::max());
     connect(box, &QLineEdit::textChanged, this,
             [this] { QuilloApplication::ReportErrors([this] { Edit1Change(); }); });
   }
@@ -99,11 +100,14 @@ void TTotalForm::Edit1Change() {
   ui->Button1->setEnabled(exactAmount_.has_value());
 }
 
-// The message line grows, and the window with it, when its text needs more
-// lines than designed (amounts of many digits), and goes back to its
-// designed height, never below, when the text is shorter again.
+// The window ends below the boxes while the amount is exact: the message
+// line, designed as a margin, grows, and the window with it, to show its
+// text whole, and goes back to its designed height when the text is gone.
 void TTotalForm::FitMessageLine() {
-  const int needed = std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
+  const int needed =
+      ui->Label6->text().isEmpty()
+          ? designedLineHeight_
+          : std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
   const int grow = needed - ui->Label6->height();
   if (grow == 0) return;
   ui->Label6->resize(ui->Label6->width(), needed);
@@ -128,7 +132,10 @@ bool TTotalForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TTotalForm::Button1Click() {
   if (!exactAmount_) return;
+  // Every change of either box answers again, so the amount is the one
+  // for the rate shown now.
   const QString amount = *exactAmount_;
+  const QString rate = ui->Edit2->text();
   accept();
-  emit OnUse(amount);
+  emit OnUse(amount, rate);
 }

@@ -36,8 +36,10 @@ class TTotalForm : public QDialog {
 
  signals:
   // Use was chosen: amount is the exact amount, written as one types it into
-  // the calculator's Amount box. The window is hidden by then.
-  void OnUse(const QString& amount);
+  // the calculator's Amount box, and rate the text of the Tax Rate box it
+  // was found for; the calculator shows the typed total for that pair. The
+  // window is hidden by then.
+  void OnUse(const QString& amount, const QString& rate);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,32 +1,35 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QValidator>
 #include <QWindow>
-#include <limits>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "Beep.h"
 #include "BringToFront.h"
+#include "EntryBox.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "KeepOnScreen.h"
 #include "MessageDialog.h"
+#include "PlainNumber.h"
+#include "ProgramProfile.h"
 #include "QuilloApplication.h"
-#include "RateBook.h"
 #include "Ratesform.h"
+#include "RegionalZeros.h"
 #include "SalesTax.h"
+#include "SettleTimer.h"
+#include "TapeModel.h"
+#include "Tapeform.h"
 #include "Taxesform.h"
+#include "TimeFormat.h"
 #include "Totalform.h"
 #include "Utf8Text.h"
 #include "ui_Unit1.h"
@@ -41,37 +44,19 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-constexpr const char* kPositionSection = "Position";
-constexpr const char* kLeftKey = "Left";
-constexpr const char* kSalesTaxSection = "SalesTax";
-constexpr const char* kRateKey = "Rate";
-// The key's default: the designed text of the Tax Rate box.
-constexpr const char* kDefaultRate = "0.00";
-
-// The longest text an entry box takes, in UTF-16 units. At up to 3 UTF-8
-// bytes a unit, a rate this long fills at most half of the largest profile
-// that is read back.
-constexpr int kLongestEntryText = 150'000;
-static_assert(3 * std::size_t{kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
-
-// Refuses an edit that would make the text longer than kLongestEntryText:
-// the box keeps the text it had. Cutting a paste to fit instead could turn
-// it into another number ("1", many spaces, "x" would read as 1).
-class EntryLengthValidator final : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& text, int&) const override {
-    return text.size() <= kLongestEntryText ? Acceptable : Invalid;
-  }
-};
+// At up to 3 UTF-8 bytes a UTF-16 unit, a rate as long as an entry box
+// takes fills at most half of the largest profile that is read back.
+static_assert(3 * std::size_t{quillo::kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// A profile value is one line: a line break pasted into the box becomes a
-// space, so it cannot start a key or section of its own.
-std::string ProfileValue(QString text) {
-  text.replace('\r', ' ').replace('\n', ' ');
-  return text.toStdString();
+std::vector<quillo::ScreenArea> ScreenAreas() {
+  std::vector<quillo::ScreenArea> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->geometry();
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  return areas;
 }
 
 }  // namespace
@@ -88,27 +73,28 @@ void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handle
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags),
       ui(std::make_unique<Ui::TForm1>()),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      tape_(new TapeModel(this)),
+      settleTimer_(MakeQtSettleTimer()) {
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
-  // The designed zeros, written with the regional decimal separator so that
-  // they read as numbers. Nothing recalculates yet.
-  const QString decimalSeparator = FromUtf8(services_.settings.sDecimal);
-  for (QLineEdit* box :
-       std::initializer_list<QLineEdit*>{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}) {
-    box->setText(box->text().replace('.', decimalSeparator));
+  // Nothing recalculates yet.
+  quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
+  for (TResultBox* box : {ui->Edit3, ui->Edit4}) {
+    box->SetCopyText(box->text());
   }
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
+    quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
-    // Qt's own limit would cut a long paste; the validator refuses it whole.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setValidator(new EntryLengthValidator(box));
-    connect(box, &QLineEdit::inputRejected, this, [] { quillo::Beep(); });
   }
 
-  // Leaving the Amount box means the focus went to another control of this
-  // window: not to a menu, and not to another window on deactivation.
+  // Leaving either entry box, for whatever, settles the calculation shown.
+  // Leaving the Amount box for another control of this window (not a menu,
+  // and not another window on deactivation) then recalculates.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old == ui->Edit1 || old == ui->Edit2) {
+      Settle();
+    }
     if (old == ui->Edit1 && now != nullptr && now->window() == this) {
       QuilloApplication::ReportErrors([this] { Edit1Exit(); });
     }
@@ -119,15 +105,23 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   ConnectHandler(ui->About1, &QAction::triggered, &TForm1::About1Click);
   ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
   ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, &TForm1::AmountfromTotal1Click);
+  ConnectHandler(ui->CopyTax1, &QAction::triggered, &TForm1::CopyTax1Click);
+  ConnectHandler(ui->CopyTotal1, &QAction::triggered, &TForm1::CopyTotal1Click);
+  ConnectHandler(ui->Tape1, &QAction::triggered, &TForm1::Tape1Click);
   ConnectHandler(ui->Rates1, &QMenu::aboutToShow, &TForm1::Rates1Show);
   ConnectHandler(ui->EditRates1, &QAction::triggered, &TForm1::EditRates1Click);
 
   FormCreate();
+  // The results of the stored rate are no calculation of the user's.
+  shownLine_.reset();
+  settleTimer_->Stop();
   quillo::KeepOnScreen(*this);
   // The Amount box gets the focus first, with its text selected as when
   // Tab or Enter moves into a box, so typing replaces it.
   ui->Edit1->selectAll();
 }
+
+void TForm1::SetSettleTimer(std::unique_ptr<SettleTimer> timer) { settleTimer_ = std::move(timer); }
 
 void TForm1::SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm) {
   aboutBox_ = aboutBox;
@@ -136,40 +130,18 @@ void TForm1::SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm) {
 
 void TForm1::FormCreate() {
   ui->URLabel->setText("     Quillo (tm)     ");
-  const quillo::IniFile profile = quillo::IniFile::Load(FileName(services_.profilePath));
+  const quillo::ProgramProfile profile =
+      quillo::ReadProgramProfile(FileName(services_.profilePath));
   // Placed before the window system's window exists, a position is the
   // frame's, as the one FormClose stores.
-  move(StoredLeft(profile), y());
-  // A missing key keeps the designed text, and so does the key's default:
-  // zero in every region, though no number where the decimal separator is
-  // not "." (profiles written there before the boxes took the regional
-  // separator hold it). Setting a different text is a change of the rate
-  // and recalculates.
-  if (const auto rate = profile.Get(kSalesTaxSection, kRateKey); rate && *rate != kDefaultRate) {
-    ui->Edit2->setText(FromUtf8(*rate));
+  const quillo::WindowPosition placed =
+      quillo::PlacedWindow(profile, {x(), y()}, width(), height(), ScreenAreas());
+  move(placed.left, placed.top);
+  // Without a stored rate the designed zero stays. Setting a different text
+  // is a change of the rate and recalculates.
+  if (profile.rate) {
+    ui->Edit2->setText(FromUtf8(*profile.rate));
   }
-}
-
-int TForm1::StoredLeft(const quillo::IniFile& profile) const {
-  const auto stored = profile.Get(kPositionSection, kLeftKey);
-  if (!stored) {
-    return x();
-  }
-  bool isNumber = false;
-  const int left = FromUtf8(*stored).toInt(&isNumber);
-  if (!isNumber) {
-    return x();
-  }
-  // A left edge that puts the window wholly off every screen (a screen since
-  // removed, a hand-edited file) gives the designed one, so the window can
-  // always be found.
-  const QRect placed(QPoint(left, y()), size());
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(placed)) {
-      return left;
-    }
-  }
-  return x();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -190,31 +162,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() { SaveProfile(); }
 
 void TForm1::SaveProfile() {
-  // Read again at close, so that what others wrote meanwhile (another
-  // instance, an editor) survives beside the two keys.
-  const QString path = services_.profilePath;
-  if (path.isEmpty()) {
-    return;  // no folder for the program's files
-  }
-  // A file that is there but could not be read (far too large to be a
-  // profile, unreadable, a read error) is left as it is: rewriting it would
-  // replace what it holds with the two keys.
-  std::optional<quillo::IniFile> profile = quillo::IniFile::LoadForRewrite(FileName(path));
-  if (!profile) {
-    return;
-  }
-  profile->Set(kPositionSection, kLeftKey, std::to_string(x()));
-  profile->Set(kSalesTaxSection, kRateKey, ProfileValue(ui->Edit2->text()));
-  // A file larger than what is read back would read as empty at the next
-  // start: the old one, still readable, stays.
-  const std::string text = profile->Text();
-  if (text.size() > quillo::IniFile::kMaxFileBytes) {
-    return;
-  }
-  QDir().mkpath(QFileInfo(path).absolutePath());
   // Nothing is reported while the program ends; a failed write, or a
   // profile the user may not write, leaves the old file as it was.
-  quillo::ReplaceFileAtomically(FileName(path), text);
+  quillo::SaveProgramProfile(FileName(services_.profilePath),
+                             {x(), y(), ui->Edit2->text().toStdString()});
 }
 
 void TForm1::Edit1Exit() { Recalculate(); }
@@ -222,20 +173,50 @@ void TForm1::Edit1Exit() { Recalculate(); }
 void TForm1::Edit2Change() { Recalculate(); }
 
 void TForm1::Recalculate() {
-  // On an error nothing below runs: the Tax and Total boxes keep their texts.
-  const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(
-      ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(), services_.settings);
+  // On an error nothing below runs: the Tax and Total boxes keep their texts,
+  // and nothing goes on the tape.
+  shownLine_.reset();
+  settleTimer_->Stop();
+  const std::string amount = ui->Edit1->text().toStdString();
+  const std::string rate = ui->Edit2->text().toStdString();
+  const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(amount, rate, services_.settings);
+  const std::string& decimalSeparator = services_.settings.sDecimal;
   ui->Edit3->setText(FromUtf8(result.tax));
   ui->Edit4->setText(FromUtf8(result.total));
+  ui->Edit3->SetCopyText(
+      FromUtf8(quillo::PlainNumber(result.taxValue, services_.settings, decimalSeparator)));
+  ui->Edit4->SetCopyText(
+      FromUtf8(quillo::PlainNumber(result.totalValue, services_.settings, decimalSeparator)));
   // A text longer than its box shows from its first character.
   ui->Edit3->setCursorPosition(0);
   ui->Edit4->setCursorPosition(0);
+  shownLine_ = quillo::TapeLine{
+      amount, rate, result.tax, result.total, result.taxValue, result.totalValue, false, {}};
+  settleTimer_->Start(kSettleDelay, [this] { Settle(); });
+}
+
+void TForm1::Settle() {
+  if (!shownLine_) {
+    return;
+  }
+  settleTimer_->Stop();
+  const QTime now = services_.timeOfDay();
+  const quillo::RegionalSettings& settings = services_.settings;
+  shownLine_->time = quillo::FormatTime(settings.ShortTimeFormat(),
+                                        {now.hour(), now.minute(), now.second()}, settings);
+  tape_->Add(*shownLine_);
+  shownLine_.reset();
 }
 
 bool TForm1::Edit1KeyPress(const QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    // Typing keeps a shown calculation from settling for kSettleDelay more.
+    if (shownLine_) {
+      settleTimer_->Start(kSettleDelay, [this] { Settle(); });
+    }
     return false;
   }
+  Settle();
   focusNextChild();
   return true;
 }
@@ -310,13 +291,33 @@ void TForm1::AmountfromTotal1Click() {
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
     totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
-    connect(totalForm_, &TTotalForm::OnUse, this, &TForm1::PutAmount);
+    connect(totalForm_, &TTotalForm::OnUse, this,
+            [this](const QString& amount, const QString& rate) {
+              QuilloApplication::ReportErrors([this, &amount, &rate] {
+                Settle();
+                ui->Edit1->setText(amount);
+                // A changed rate recalculates as it is set; an unchanged one
+                // does not, and the new amount still needs its results.
+                if (ui->Edit2->text() == rate) {
+                  Recalculate();
+                } else {
+                  ui->Edit2->setText(rate);
+                }
+                // Use is the user's choice of this amount: its line goes on
+                // the tape at once.
+                if (shownLine_) {
+                  shownLine_->fromTotal = true;
+                  Settle();
+                }
+              });
+            });
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
 }
 
 void TForm1::PutAmount(const QString& amount) {
   QuilloApplication::ReportErrors([this, &amount] {
+    Settle();
     ui->Edit1->setText(amount);
     Recalculate();
   });
@@ -329,7 +330,7 @@ void TForm1::Rates1Show() {
       action->deleteLater();
     }
   }
-  const quillo::RateBook book = quillo::LoadRateBook(FileName(services_.profilePath));
+  const quillo::RateBook book = quillo::ReadProfileRateBook(FileName(services_.profilePath));
   for (const quillo::RateBookEntry& entry : book.entries) {
     // An "&" in a name is shown, not taken as the mark of an access key.
     auto* action = new QAction(FromUtf8(entry.name).replace('&', "&&"), ui->Rates1);
@@ -360,15 +361,31 @@ void TForm1::EditRates1Click() {
   if (ratesForm_ == nullptr) {
     const std::string path = FileName(services_.profilePath);
     TRatesFormServices rates;
-    rates.load = [path] { return quillo::LoadRateBook(path); };
-    rates.save = [path, folder = QFileInfo(services_.profilePath).absolutePath()](
-                     const std::vector<quillo::RateBookEntry>& entries) {
-      if (path.empty()) return false;
-      QDir().mkpath(folder);
-      return quillo::SaveRateBook(path, entries);
+    rates.load = [path] { return quillo::ReadProfileRateBook(path); };
+    rates.save = [path](const std::vector<quillo::RateBookEntry>& entries) {
+      return quillo::SaveProfileRateBook(path, entries);
     };
     ratesForm_ = new TRatesForm(services_.settings, std::move(rates), this);
     ratesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
   }
   ratesForm_->ShowWithRate(ui->Edit2->text());
+}
+
+void TForm1::CopyTax1Click() { QGuiApplication::clipboard()->setText(ui->Edit3->CopyText()); }
+
+void TForm1::CopyTotal1Click() { QGuiApplication::clipboard()->setText(ui->Edit4->CopyText()); }
+
+void TForm1::Tape1Click() {
+  if (tapeForm_ == nullptr) {
+    tapeForm_ = new TTapeForm(*tape_, services_.settings, this);
+    // Beside the calculator, whose boxes stay in view, or below it where the
+    // screen has no room beside it; from then on it stays where the user
+    // puts it.
+    const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
+    const QRect room = screen()->availableGeometry();
+    tapeForm_->move(room.contains(QRect(beside, tapeForm_->frameGeometry().size()))
+                        ? beside
+                        : frameGeometry().bottomLeft() + QPoint(0, 1));
+  }
+  quillo::BringToFront(*tapeForm_);
 }

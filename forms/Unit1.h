@@ -2,24 +2,30 @@
 // The calculator window: the program's main window. Turns the Amount and
 // Tax Rate texts into Tax and Total money texts, carries the pop-up menu
 // (a right press anywhere, or the Menu key or Shift+F10 at the focused box),
-// and keeps its left edge and the rate in the program profile.
+// and keeps its position and the rate in the program profile
+// (ProgramProfile).
 
 #include <QDialog>
 #include <QString>
+#include <QTime>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "RateBook.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
+#include "TapeLine.h"
 
 class QKeyEvent;
+class SettleTimer;
+class TapeModel;
+class TTapeForm;
 class TRatesForm;
 class TTaxesForm;
 class TTotalForm;
-namespace quillo {
-class IniFile;
-}
 namespace Ui {
 class TForm1;
 }
@@ -30,6 +36,8 @@ struct TForm1Services {
   QString profilePath;                // the program profile, an INI file
   QString programFolder;              // where README.TXT is looked for, ending in "/"
   quillo::ProgramLauncher launch;     // starts the text editor
+  // The local time of day, for the tape's lines.
+  std::function<QTime()> timeOfDay = &QTime::currentTime;
 };
 
 class TForm1 : public QWidget {
@@ -44,9 +52,17 @@ class TForm1 : public QWidget {
   // hands them over before the window is shown.
   void SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm);
 
-  // Writes the left edge and the rate to the profile, as closing does, and
+  // Writes the position and the rate to the profile, as closing does, and
   // reports nothing: for a session manager saving the session.
   void SaveProfile();
+
+  // A shown calculation is settled, and goes on the tape, when the user then
+  // leaves the box, presses Enter, or types nothing for this long.
+  static constexpr std::chrono::milliseconds kSettleDelay{2000};
+  // Tests wind the idle timer by hand.
+  void SetSettleTimer(std::unique_ptr<SettleTimer> timer);
+  // Every settled calculation, newest last.
+  TapeModel& Tape() const { return *tape_; }
 
  public slots:
   // The menu commands; StayonTop1Click runs after the menu item's check mark
@@ -57,6 +73,13 @@ class TForm1 : public QWidget {
   void ViewReadmetxt1Click();
   // Shows the Amount from Total window, made on its first use.
   void AmountfromTotal1Click();
+  // Put the shown Tax or Total on the clipboard as a plain number that the
+  // Amount box reads back: regional decimal separator, no grouping, no
+  // currency.
+  void CopyTax1Click();
+  void CopyTotal1Click();
+  // Shows the tape window, made on its first use.
+  void Tape1Click();
   // Shows the Rates window, made on its first use.
   void EditRates1Click();
 
@@ -74,13 +97,13 @@ class TForm1 : public QWidget {
   bool Edit1KeyPress(const QKeyEvent* event);
 
   void Recalculate();
+  void Settle();
   // Lists the rate book's entries above Edit Rates…, read anew each time.
   void Rates1Show();
   void RateBookEntryClick(const quillo::RateBookEntry& entry);
   void PutAmount(const QString& amount);
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
-  int StoredLeft(const quillo::IniFile& profile) const;
   // Runs handler from a signal, reporting what it raises.
   template <typename Sender, typename Signal>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
@@ -90,6 +113,11 @@ class TForm1 : public QWidget {
   QDialog* aboutBox_ = nullptr;
   QWidget* calendarForm_ = nullptr;
   TTotalForm* totalForm_ = nullptr;
+  TTapeForm* tapeForm_ = nullptr;
+  TapeModel* tape_ = nullptr;
+  std::unique_ptr<SettleTimer> settleTimer_;
+  // The calculation shown and not yet settled; none after an error.
+  std::optional<quillo::TapeLine> shownLine_;
   TRatesForm* ratesForm_ = nullptr;
   TTaxesForm* taxesForm_ = nullptr;
 };

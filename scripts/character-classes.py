@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Prints the ranges of code points whose Unicode general category is a
-decimal digit (Nd), a mark (Mn, Mc, Me), a control (Cc) or a format
-character (Cf), as the C++ initialisers of kDigitMarkControlOrFormat in
-core/CharacterClasses.cpp (run it with the Unicode version named there)."""
+"""Prints the ranges of code points of some Unicode general categories as
+C++ initialisers for core/CharacterClasses.cpp (run it with the Unicode
+version named there):
+  character-classes.py         decimal digits (Nd), marks (Mn, Mc, Me),
+                               controls (Cc) and format characters (Cf), for
+                               kDigitMarkControlOrFormat
+  character-classes.py marks   the marks (Mn, Mc, Me) alone, for kCombiningMark"""
+import sys
 import unicodedata
 
-CATEGORIES = {"Nd", "Mn", "Mc", "Me", "Cc", "Cf"}
+MARKS = {"Mn", "Mc", "Me"}
+CATEGORIES = MARKS if sys.argv[1:] == ["marks"] else MARKS | {"Nd", "Cc", "Cf"}
 
 ranges = []
 for code_point in range(0x110000):

@@ -24,10 +24,6 @@
         <translation>für Linux (Qt 6.4 oder neuer)</translation>
     </message>
     <message>
-        <source>Version 1.0</source>
-        <translation>Version 1.0</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence</source>
         <translation>Freie Software unter der MIT-Lizenz</translation>
     </message>
@@ -62,6 +58,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number, as in 1.1.0.</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -424,12 +425,24 @@
         <translation>Netto aus Brutto…</translation>
     </message>
     <message>
-        <source>Rates</source>
-        <translation>Steuersätze</translation>
+        <source>Copy Ta&amp;x</source>
+        <translation>S&amp;teuer kopieren</translation>
     </message>
     <message>
-        <source>Edit Rates…</source>
-        <translation>Steuersätze bearbeiten…</translation>
+        <source>Copy T&amp;otal</source>
+        <translation>&amp;Gesamt kopieren</translation>
+    </message>
+    <message>
+        <source>Ta&amp;pe</source>
+        <translation>Rechen&amp;streifen</translation>
+    </message>
+    <message>
+        <source>&amp;Rates</source>
+        <translation>Steuersät&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Rates…</source>
+        <translation>Steuersätze &amp;bearbeiten…</translation>
     </message>
 </context>
 <context>
@@ -548,6 +561,74 @@
     </message>
 </context>
 <context>
+    <name>TTapeForm</name>
+    <message>
+        <source>Quillo:  Tape</source>
+        <translation>Quillo:  Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Rechenstreifen</translation>
+    </message>
+    <message>
+        <source>Every settled calculation, newest last</source>
+        <translation>Jede abgeschlossene Rechnung, die neueste zuletzt</translation>
+    </message>
+    <message>
+        <source>Copy the selected lines, or all, as tab-separated text</source>
+        <translation>Die gewählten Zeilen, sonst alle, als Text mit Tabulatoren kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save the tape as a CSV file</source>
+        <translation>Den Rechenstreifen als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>Remove every line from the tape</source>
+        <translation>Alle Zeilen vom Rechenstreifen entfernen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Close the tape</source>
+        <translation>Den Rechenstreifen schließen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Save Tape</source>
+        <translation>Rechenstreifen speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>tape.csv</source>
+        <extracomment>The file name the Save dialog proposes for the tape.</extracomment>
+        <translation>rechenstreifen.csv</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Der Rechenstreifen konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>TTaxesForm</name>
     <message>
         <source>Quillo:  Taxes</source>
@@ -650,6 +731,38 @@
         <source>%1 gives %2</source>
         <extracomment>An amount and the total the calculator shows for it.</extracomment>
         <translation>%1 ergibt %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>yes</source>
+        <extracomment>Marks a line whose amount Amount from Total found inside a total.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>From Total</source>
+        <translation>Aus Brutto</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>para Linux (Qt 6.4 o posterior)</translation>
     </message>
     <message>
-        <source>Version 1.0</source>
-        <translation>Versión 1.0</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence</source>
         <translation>Software libre con licencia MIT</translation>
     </message>
@@ -62,6 +58,11 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number, as in 1.1.0.</extracomment>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -424,12 +425,24 @@
         <translation>Importe sin IVA…</translation>
     </message>
     <message>
-        <source>Rates</source>
-        <translation>Tasas</translation>
+        <source>Copy Ta&amp;x</source>
+        <translation>Copiar &amp;IVA</translation>
     </message>
     <message>
-        <source>Edit Rates…</source>
-        <translation>Editar tasas…</translation>
+        <source>Copy T&amp;otal</source>
+        <translation>Copiar &amp;total</translation>
+    </message>
+    <message>
+        <source>Ta&amp;pe</source>
+        <translation>Ci&amp;nta</translation>
+    </message>
+    <message>
+        <source>&amp;Rates</source>
+        <translation>T&amp;asas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Rates…</source>
+        <translation>&amp;Editar tasas…</translation>
     </message>
 </context>
 <context>
@@ -548,6 +561,74 @@
     </message>
 </context>
 <context>
+    <name>TTapeForm</name>
+    <message>
+        <source>Quillo:  Tape</source>
+        <translation>Quillo:  Cinta</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Every settled calculation, newest last</source>
+        <translation>Cada cálculo cerrado, el más reciente al final</translation>
+    </message>
+    <message>
+        <source>Copy the selected lines, or all, as tab-separated text</source>
+        <translation>Copiar las líneas elegidas, o todas, como texto separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save the tape as a CSV file</source>
+        <translation>Guardar la cinta como archivo CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>Remove every line from the tape</source>
+        <translation>Quitar todas las líneas de la cinta</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>Close the tape</source>
+        <translation>Cerrar la cinta</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Save Tape</source>
+        <translation>Guardar la cinta</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>tape.csv</source>
+        <extracomment>The file name the Save dialog proposes for the tape.</extracomment>
+        <translation>cinta.csv</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>No se pudo guardar la cinta en %1.</translation>
+    </message>
+</context>
+<context>
     <name>TTaxesForm</name>
     <message>
         <source>Quillo:  Taxes</source>
@@ -650,6 +731,38 @@
         <source>%1 gives %2</source>
         <extracomment>An amount and the total the calculator shows for it.</extracomment>
         <translation>%1 da %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>yes</source>
+        <extracomment>Marks a line whose amount Amount from Total found inside a total.</extracomment>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>From Total</source>
+        <translation>Del total</translation>
     </message>
 </context>
 </TS>

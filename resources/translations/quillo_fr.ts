@@ -24,10 +24,6 @@
         <translation>pour Linux (Qt 6.4 ou plus récent)</translation>
     </message>
     <message>
-        <source>Version 1.0</source>
-        <translation>Version 1.0</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence</source>
         <translation>Logiciel libre sous licence MIT</translation>
     </message>
@@ -62,6 +58,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number, as in 1.1.0.</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -424,12 +425,24 @@
         <translation>Montant hors taxe…</translation>
     </message>
     <message>
-        <source>Rates</source>
-        <translation>Taux</translation>
+        <source>Copy Ta&amp;x</source>
+        <translation>Copier la ta&amp;xe</translation>
     </message>
     <message>
-        <source>Edit Rates…</source>
-        <translation>Modifier les taux…</translation>
+        <source>Copy T&amp;otal</source>
+        <translation>Copier le t&amp;otal</translation>
+    </message>
+    <message>
+        <source>Ta&amp;pe</source>
+        <translation>&amp;Bande</translation>
+    </message>
+    <message>
+        <source>&amp;Rates</source>
+        <translation>&amp;Taux</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Rates…</source>
+        <translation>&amp;Modifier les taux…</translation>
     </message>
 </context>
 <context>
@@ -548,6 +561,74 @@
     </message>
 </context>
 <context>
+    <name>TTapeForm</name>
+    <message>
+        <source>Quillo:  Tape</source>
+        <translation>Quillo:  Bande</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Every settled calculation, newest last</source>
+        <translation>Chaque calcul arrêté, le plus récent en dernier</translation>
+    </message>
+    <message>
+        <source>Copy the selected lines, or all, as tab-separated text</source>
+        <translation>Copier les lignes choisies, ou toutes, en texte séparé par des tabulations</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Save the tape as a CSV file</source>
+        <translation>Enregistrer la bande dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Remove every line from the tape</source>
+        <translation>Retirer toutes les lignes de la bande</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Close the tape</source>
+        <translation>Fermer la bande</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Save Tape</source>
+        <translation>Enregistrer la bande</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>tape.csv</source>
+        <extracomment>The file name the Save dialog proposes for the tape.</extracomment>
+        <translation>bande.csv</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>La bande n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>TTaxesForm</name>
     <message>
         <source>Quillo:  Taxes</source>
@@ -650,6 +731,38 @@
         <source>%1 gives %2</source>
         <extracomment>An amount and the total the calculator shows for it.</extracomment>
         <translation>%1 donne %2</translation>
+    </message>
+</context>
+<context>
+    <name>TapeModel</name>
+    <message>
+        <source>yes</source>
+        <extracomment>Marks a line whose amount Amount from Total found inside a total.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>From Total</source>
+        <translation>Du total</translation>
     </message>
 </context>
 </TS>

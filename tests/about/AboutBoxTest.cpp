@@ -93,6 +93,17 @@ class AboutBoxTest : public QObject {
                                                   "64-bit Mode", "Present"}));
   }
 
+  // The version is this build's, as the command line gives it, and OK shows
+  // the calendar's check mark rather than the theme's picture.
+  void versionAndOkPictureAreTheProgramsOwn() {
+    TAboutBox box(std::make_unique<FakeSource>());
+    box.show();
+    QCOMPARE(Row(box, "Version"), QString("Version " QUILLO_VERSION));
+    const QIcon picture = box.findChild<QPushButton*>("OKButton")->icon();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.pixmap(16).toImage(), QIcon(":/calendar/ok-check.xpm").pixmap(16).toImage());
+  }
+
   void garbageGivesPlaceholders() {
     auto source = std::make_unique<FakeSource>();
     source->osRelease = "\xff\xfe\x00garbage";

@@ -29,7 +29,6 @@ expect() {
 # Operands.
 expect 0 $'Tax     $8.25\nTotal   $108.25' '' -- 100 8.25
 expect 0 '{"amount":"100","rate":"8.25","tax":"$8.25","total":"$108.25"}' '' -- --json 100 8.25
-expect 0 $'Tax     ($0.82)\nTotal   ($10.82)' '' -- -- -10 8.25
 expect 0 $'Amount  100.00\nTax     $8.25\nTotal   $108.25' '' -- --from-total 108.25 8.25
 expect 0 '{"total":"($108.25)","rate":"8.25","amount":"-100.00","tax":"($8.25)"}' '' \
   -- --json --from-total -- -108.25 8.25
@@ -37,20 +36,60 @@ expect 1 $'No amount gives the total $108.26\nBelow   100.00 gives $108.25\nAbov
   -- --from-total 108.26 8.25
 expect 1 '{"error":"No amount gives the total $108.26","below":{"amount":"100.00","total":"$108.25"},"above":{"amount":"100.01","total":"$108.27"}}' '' \
   -- --from-total --json 108.26 8.25
+# Every digit of a total counts, beyond the 40 bits an amount keeps.
+expect 0 $'Amount  -123456789012.43\nTax     ($10,185,185,093.52)\nTotal   ($133,641,974,105.90)' '' \
+  -- --from-total -- -133641974105.90 8.25
 expect 1 '' "quillo-calc: '1,000' is not a valid floating point value" -- 1,000 8.25
 expect 1 '{"error":"Floating point overflow"}' '' -- --json 1e39 8.25
 expect 1 '' 'quillo-calc: A negative tax rate has no amount inside a total' -- --from-total -- 108 -5
 
-# Usage errors: one line and a hint, nothing on standard output.
-hint="Try 'quillo-calc --help'; put -- before a negative number."
-expect 2 '' "quillo-calc: unknown option '-1'"$'\n'"$hint" -- -10 8.25
+# Negative operands need no "--": "-" then a digit or the decimal separator.
+for args in '-10 8.25' '-- -10 8.25' '8.25 -10' '--json -10 8.25' '-1e1 8.25' '-.5e2 -2e-1'; do
+  read -ra words <<<"$args"
+  got=$("$calc" "${words[@]}" 2>&1)
+  case $args in
+    *json*) want='{"amount":"-10","rate":"8.25","tax":"($0.82)","total":"($10.82)"}' ;;
+    '8.25 -10') want=$'Tax     ($0.82)\nTotal   $7.43' ;;
+    '-.5e2 -2e-1') want=$'Tax     $0.10\nTotal   ($49.90)' ;;
+    *) want=$'Tax     ($0.82)\nTotal   ($10.82)' ;;
+  esac
+  [[ $got == "$want" ]] || fail "negative operands $args: $got"
+done
+printf '[intl]\nsDecimal=,\n' >"$work/comma.ini"
+got=$(QUILLO_INTL="$work/comma.ini" "$calc" -,5e2 20 2>&1)
+[[ $got == $'Tax     (10,00)\nTotal   (60,00)' ]] || fail "negative operand with a comma: $got"
+got=$(QUILLO_INTL="$work/comma.ini" "$calc" 1 -.5 2>&1)
+[[ $got == "quillo-calc: unknown option '-.5'"$'\n'"Try 'quillo-calc --help'." ]] ||
+  fail "'-.' where the separator is a comma: $got"
+
+# Usage errors: one line and a hint, nothing on standard output; an
+# option is named as it was given, whatever its bytes.
+hint="Try 'quillo-calc --help'."
+expect 2 '' "quillo-calc: unknown option '-x'"$'\n'"$hint" -- -x 1 2
+expect 2 '' "quillo-calc: unknown option '"$'-\x80x'"'"$'\n'"$hint" -- $'-\x80x'
 expect 2 '' "quillo-calc: unknown option '--frobnicate'"$'\n'"$hint" -- --frobnicate 1 2
 expect 2 '' "quillo-calc: option takes no value '--json=yes'"$'\n'"$hint" -- --json=yes 1 2
 expect 2 '' "quillo-calc: expected TOTAL and RATE, or none to read standard input"$'\n'"$hint" \
   -- --from-total 108.25
 expect 2 '' "quillo-calc: expected AMOUNT and RATE, or none to read standard input"$'\n'"$hint" -- 1 2 3
 [[ $("$calc" --help) == "Usage: quillo-calc "* ]] || fail "--help"
-[[ $("$calc" --version) =~ ^quillo-calc\ [0-9]+(\.[0-9]+)+$ ]] || fail "--version: $("$calc" --version)"
+version=$("$calc" --version)
+gnu_version="^quillo-calc \\(Quillo\\) [0-9]+(\\.[0-9]+)+"$'\n'"Copyright .*"$'\n'"License "
+[[ $version =~ $gnu_version ]] ||
+  fail "--version: $version"
+
+# Every output that cannot be written is reported, exit status 1.
+for args in '--help' '--version' '100 8.25' '--json 100 8.25'; do
+  read -ra words <<<"$args"
+  "$calc" "${words[@]}" >/dev/full 2>"$work/err"
+  status=$?
+  [[ $status == 1 && $(cat "$work/err") == "quillo-calc: cannot write standard output: No space left on device" ]] ||
+    fail "$args >/dev/full: exit $status, $(cat "$work/err")"
+done
+# ... also when an error line follows the answer that failed.
+printf '100 8.25\nabc 1\n' | "$calc" >/dev/full 2>"$work/err"
+[[ $? == 1 && $(cat "$work/err") == "quillo-calc: line 2: 'abc' is not a valid floating point value"$'\n'"quillo-calc: cannot write standard output: No space left on device" ]] ||
+  fail "failed answer before an error line: $(cat "$work/err")"
 
 # Standard input: spaces or a tab between the two, blank lines and CR LF
 # endings taken in stride, each bad line answered in its place.
@@ -65,8 +104,8 @@ expect 1 $'Tax     $8.25\nTotal   $108.25\nTax     $1.65\nTotal   $21.64\nTax   
 input='108.25 8.25\n21.64 8.25'
 expect 0 $'{"total":"$108.25","rate":"8.25","amount":"100.00","tax":"$8.25"}
 {"total":"$21.64","rate":"8.25","amount":"19.99","tax":"$1.65"}' '' -- --from-total --json
-input='1 \xff\n'
-expect 1 $'{"error":"\'\xef\xbf\xbd\' is not a valid floating point value"}' '' -- --json
+input='\xef\xbb\xbf1000 6\n1 \xff\n'
+expect 1 $'{"amount":"1000","rate":"6","tax":"$60.00","total":"$1,060.00"}\n{"error":"\'\xef\xbf\xbd\' is not a valid floating point value"}' '' -- --json
 input=
 
 # A line too long for two numbers is answered in its place; a full disk
@@ -108,6 +147,32 @@ got=$(env -u QUILLO_INTL XDG_CONFIG_HOME=relative HOME="$work/home" "$calc" 100 
 [[ $got == $'Tax     EUR 8,25\nTotal   EUR 108,25' ]] || fail "intl.ini under HOME: $got"
 got=$(XDG_CONFIG_HOME="$work/home/.config" "$calc" 100 8.25)
 [[ $got == $'Tax     $8.25\nTotal   $108.25' ]] || fail "QUILLO_INTL first: $got"
+
+# Without a usable HOME the home folder is the password database's, as for
+# the window: never "/.config" nor a folder relative to the current one. A
+# private mount namespace puts the test's home over that folder (root only).
+pwhome=$(getent passwd "$(id -u)" | cut -d: -f6)
+calc_path=$(realpath "$calc")
+printf '[intl]\nsCurrency=REL\n' >"$work/planted.ini"
+mkdir -p "$work/cwd/rel/.config/quillo" && cp "$work/planted.ini" "$work/cwd/rel/.config/quillo/intl.ini"
+in_database_home() {
+  # shellcheck disable=SC2016 # the inner shell expands them
+  (cd "$work/cwd" && unshare --mount --propagation private sh -c \
+    'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$work/home" "$pwhome" \
+    env -u QUILLO_INTL -u XDG_CONFIG_HOME "$@" 2>/dev/null)
+}
+if ((EUID == 0)) && [[ -d $pwhome ]] && in_database_home true; then
+  for home in unset empty rel; do
+    case $home in
+      unset) got=$(in_database_home -u HOME "$calc_path" 100 8,25) ;;
+      empty) got=$(in_database_home HOME= "$calc_path" 100 8,25) ;;
+      *) got=$(in_database_home HOME="$home" "$calc_path" 100 8,25) ;;
+    esac
+    [[ $got == $'Tax     EUR 8,25\nTotal   EUR 108,25' ]] || fail "HOME $home: $got"
+  done
+else
+  echo "SKIP: HOME unset or relative needs root and a mount namespace"
+fi
 
 ((failures == 0)) && echo "quillo-calc OK"
 exit $((failures > 0))

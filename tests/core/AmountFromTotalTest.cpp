@@ -82,8 +82,7 @@ bool ExpectKeepsItsPromise(const std::string& totalText, const std::string& rate
   SCOPED_TRACE("total " + totalText + " @ " + rate + ", " + std::to_string(settings.iCurrDigits) +
                " decimals");
   const AmountFromTotalAnswer answer = AmountFromTotal(totalText, rate, settings);
-  EXPECT_EQ(answer.total,
-            MoneyText(RoundToSixByteReal(TextToNumber(totalText, settings.sDecimal)), settings));
+  EXPECT_EQ(answer.total, MoneyText(TextToNumber(totalText, settings.sDecimal), settings));
   if (answer.exact) {
     const TaxAndTotal forward = ComputeTaxAndTotal(answer.amount, rate, settings);
     EXPECT_EQ(forward.total, answer.total) << answer.amount;
@@ -143,6 +142,10 @@ TEST(AmountFromTotal, FindsTheSmallestAmountOrTheNeighbours) {
       {"108.25", "-0", "$108.25", "108.25", "$0.00"},
       {"108.25", "-1e-40", "$108.25", "108.25", "$0.00"},  // the rate reads as zero
       {"0.004", "8.25", "$0.00", "0.00", "$0.00"},         // the total as shown counts
+      // Every digit of the total counts, also beyond the six-byte real's 40
+      // bits (which would read .875 here).
+      {"-133641974105.90", "8.25", "($133,641,974,105.90)", "-123456789012.43",
+       "($10,185,185,093.52)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.total + " @ " + c.rate);
@@ -194,6 +197,10 @@ TEST(AmountFromTotal, KeepsItsPromiseAtTheEdgesOfTheRange) {
   for (const auto& c : cases) {
     ExpectKeepsItsPromise(c.total, c.rate, PlainSettings(c.currDigits), true);
   }
+  // Totals with more digits than the six-byte real's 40 bits hold.
+  ExpectKeepsItsPromise("-133641974105.90", "8.25", PlainSettings(2), true);
+  ExpectKeepsItsPromise("133641974105.895", "8.25", PlainSettings(3), true);
+  ExpectKeepsItsPromise("1.23456789012345678e20", "8.25", PlainSettings(2), true);
   RegionalSettings dollars = DollarSettings();
   dollars.iCurrDigits = 18;
   ExpectKeepsItsPromise("-108.25", "8.25", dollars, false);
@@ -208,12 +215,13 @@ TEST(AmountFromTotal, FindsTheExtremesWhereLongAmountsReadOutOfOrder) {
             ValueOf(ShownTotal("-1806666.11290264129640", "24", fourteen)));
 
   // Halving stops 20 units higher, at 1902.39166666660457858.
-  const AmountFromTotalAnswer smallest = AmountFromTotal("2282.87", "20", PlainSettings(17));
+  const AmountFromTotalAnswer smallest =
+      AmountFromTotal("2282.87000000104308", "20", PlainSettings(17));
   EXPECT_TRUE(smallest.exact);
   EXPECT_EQ(smallest.amount, "1902.39166666660457838");
 
   // Halving gives ...649 and ...648, though ...639 is short of the total too.
-  const AmountFromTotalAnswer neighbours = AmountFromTotal("-2240265.98", "24", fourteen);
+  const AmountFromTotalAnswer neighbours = AmountFromTotal("-2240265.97999954224", "24", fourteen);
   EXPECT_EQ(neighbours.total, "-2240265.97999954224000");
   ASSERT_TRUE(neighbours.below && neighbours.above);
   EXPECT_EQ(neighbours.below->amount, "-1806666.11290264129639");
@@ -310,9 +318,10 @@ TEST(AmountFromTotal, AgreesWithTheForwardComputationOnRandomCases) {
     exact += ExpectKeepsItsPromise(total, rate, PlainSettings(decimals), true) ? 1 : 0;
     if (testing::Test::HasFailure()) break;
   }
-  // Both kinds of answer are well represented.
+  // Both kinds of answer are well represented (typed totals in cents are
+  // mostly reached at two decimals).
   EXPECT_GT(exact, kCases / 4);
-  EXPECT_LT(exact, kCases * 3 / 4);
+  EXPECT_GT(kCases - exact, kCases / 10);
 }
 
 // The halving search relies on it: for a rate of 0 or more, a larger amount

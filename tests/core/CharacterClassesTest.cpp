@@ -24,6 +24,16 @@ TEST(CharacterClassesTest, DigitsMarksControlsAndFormatCharactersOfAnyScript) {
   }
 }
 
+TEST(CharacterClassesTest, CombiningMarksAlone) {
+  for (const char32_t c : {0x0300, 0x0301, 0x036F, 0x064B, 0x0903, 0x20DD, 0xFE0F, 0xE01EF}) {
+    EXPECT_TRUE(IsCombiningMark(c)) << std::hex << static_cast<unsigned>(c);
+  }
+  const char32_t others[] = {U'0', U'a', 0x00B4, 0x02FF, 0x0370, 0x0663, 0x200B, 0x200D, 0xE0001};
+  for (const char32_t c : others) {
+    EXPECT_FALSE(IsCombiningMark(c)) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
 TEST(CharacterClassesTest, BidiControlsControlsAndSpaces) {
   // Each range and its neighbours.
   for (const char32_t c : {0x061C, 0x200E, 0x200F, 0x202A, 0x202E, 0x2066, 0x2069}) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -45,26 +44,34 @@ TEST(DatesTest, EncodeRejectsDatesOutsideTheCalendar) {
   EXPECT_EQ(EncodeDate(9999, 12, 31), (Date{9999, 12, 31}));
 }
 
-// Every day of the range against std::chrono's civil calendar, which shares
-// no code with ours: day number both ways, day of week and month lengths.
-TEST(DatesTest, AgreesWithStdChronoOnEveryDay) {
-  using namespace std::chrono;
-  const sys_days first = year_month_day{year{1}, January, day{1}};
-  EXPECT_EQ(kLastDayNumber,
-            (sys_days{year_month_day{year{9999}, December, day{31}}} - first).count());
+// The calendar counted one day at a time from Monday 0001-01-01, with the
+// month lengths and the leap rule written out: a model that shares nothing
+// with the library arithmetic it checks.
+TEST(DatesTest, AgreesWithCountingDaysOnEveryDay) {
+  constexpr int kMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  Date counted{1, 1, 1};
+  int weekday = 1;
   for (long n = 0; n <= kLastDayNumber; ++n) {
-    const sys_days when = first + days{n};
-    const year_month_day ymd{when};
-    const Date expected{int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
     const Date date = DateOfDayNumber(n);
-    ASSERT_EQ(date, expected) << n;
+    ASSERT_EQ(date, counted) << n;
     ASSERT_EQ(DayNumber(date), n) << DateText(date);
-    ASSERT_EQ(DayOfWeek(date), int(weekday{when}.c_encoding())) << DateText(date);
+    ASSERT_EQ(DayOfWeek(date), weekday) << DateText(date);
+    const bool leap = (counted.year % 4 == 0 && counted.year % 100 != 0) || counted.year % 400 == 0;
+    const int length = kMonthLengths[counted.month - 1] + (counted.month == 2 && leap ? 1 : 0);
     if (date.day == 1) {
-      const auto last = year_month_day_last{ymd.year(), month_day_last{ymd.month()}};
-      ASSERT_EQ(DaysInMonth(date.year, date.month), int(unsigned(last.day()))) << DateText(date);
+      ASSERT_EQ(IsLeapYear(date.year), leap) << DateText(date);
+      ASSERT_EQ(DaysInMonth(date.year, date.month), length) << DateText(date);
     }
+    if (++counted.day > length) {
+      counted.day = 1;
+      if (++counted.month > 12) {
+        counted.month = 1;
+        ++counted.year;
+      }
+    }
+    weekday = (weekday + 1) % kDaysPerWeek;
   }
+  EXPECT_EQ(counted, (Date{10000, 1, 1}));
 }
 
 TEST(DatesTest, MonthAndYearSteps) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "FileReplacement.h"
 #include "IniFile.h"
 #include "TempFolder.h"
 
@@ -244,83 +245,6 @@ TEST(IniFileTest, LoadForRewriteTellsAMissingFileFromOneNotRead) {
   for (const char* notRead : {"", "fifo", "large.ini", "quillo.ini/below-a-file"}) {
     EXPECT_FALSE(IniFile::LoadForRewrite(folder / notRead)) << notRead;
   }
-}
-
-// What a killed replacement leaves behind goes with the next one, once old;
-// nothing else does.
-TEST(IniFileTest, ReplaceFileAtomicallyRemovesItsOwnStaleTemporaries) {
-  TempFolder folder;
-  const auto age = [&](const std::string& name, std::chrono::seconds howOld) {
-    fs::last_write_time(folder / name, fs::file_time_type::clock::now() - howOld);
-  };
-  const std::vector<std::string> kept = {
-      ".quillo.ini.saving-Fresh1",  // young: another process may be writing it
-      ".quillo.ini.saving-abc",     // not six characters
-      ".quillo.ini.saving-abc-12",  // not letters and digits
-      ".quillo.ini.saving-Folder",  // not a regular file
-      ".other.ini.saving-aB3dE6",   // another file's
-      "quillo.ini.saving-aB3dE6",   // no leading dot
-      ".quillo.ini.aB3dE6",         // no "saving-"
-  };
-  for (const std::string& name : kept) {
-    if (name.ends_with("Folder")) {
-      ASSERT_TRUE(fs::create_directory(folder / name));
-    } else {
-      WriteFile(folder / name, "not ours to remove");
-    }
-    if (!name.ends_with("Fresh1")) age(name, kStaleTemporaryAge + std::chrono::hours(1));
-  }
-  age(kept[0], kStaleTemporaryAge - std::chrono::minutes(1));
-  for (const char* stale : {".quillo.ini.saving-aB3dE6", ".quillo.ini.saving-ZZ9zz0"}) {
-    WriteFile(folder / stale, "[SalesTax]\nRate=1");  // torn by a kill
-    age(stale, kStaleTemporaryAge + std::chrono::seconds(1));
-  }
-
-  ASSERT_TRUE(ReplaceFileAtomically(folder / "quillo.ini", "new\n"));
-  std::vector<std::string> expected = kept;
-  expected.push_back("quillo.ini");
-  std::vector<std::string> names = Names(folder.path());
-  std::sort(expected.begin(), expected.end());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, expected);
-}
-
-TEST(IniFileTest, ReplaceFileAtomicallyWritesNewFilesPrivately) {
-  TempFolder folder;
-  const std::string path = folder / "quillo.ini";
-  ASSERT_TRUE(ReplaceFileAtomically(path, "[SalesTax]\nRate=1,5\n"));
-  EXPECT_EQ(ReadFile(path), "[SalesTax]\nRate=1,5\n");
-  struct stat status {};
-  ASSERT_EQ(stat(path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0600u);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
-}
-
-TEST(IniFileTest, ReplaceFileAtomicallyKeepsAnExistingFilesPermissions) {
-  TempFolder folder;
-  const std::string path = folder / "quillo.ini";
-  WriteFile(path, "old contents that are longer than the new ones\n");
-  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-  ASSERT_TRUE(ReplaceFileAtomically(path, "new\n"));
-  EXPECT_EQ(ReadFile(path), "new\n");
-  struct stat status {};
-  ASSERT_EQ(stat(path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0640u);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
-}
-
-TEST(IniFileTest, ReplaceFileAtomicallyFailsCleanly) {
-  TempFolder folder;
-  EXPECT_FALSE(ReplaceFileAtomically(folder / "no-such-folder/quillo.ini", "x"));
-  EXPECT_FALSE(ReplaceFileAtomically(folder / "", "x"));
-
-  // A folder in the way: the rename fails, and neither it nor a temporary
-  // file is left behind changed.
-  ASSERT_TRUE(fs::create_directory(folder / "quillo.ini"));
-  WriteFile(folder / "quillo.ini/inside", "kept");
-  EXPECT_FALSE(ReplaceFileAtomically(folder / "quillo.ini", "x"));
-  EXPECT_EQ(ReadFile(folder / "quillo.ini/inside"), "kept");
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
 }
 
 TEST(IniFileTest, LoadSetReplaceRoundTrip) {

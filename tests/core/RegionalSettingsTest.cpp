@@ -136,7 +136,7 @@ TEST(RegionalSettingsTest, SeparatorsThatMisleadAreMissingAndNeverEqual) {
   }
 }
 
-TEST(RegionalSettingsTest, ACurrencyWithABidiControlOrAControlIsMissing) {
+TEST(RegionalSettingsTest, ACurrencyWithABidiControlAControlOrALeadingMarkIsMissing) {
   struct Case {
     std::string value, sCurrency;
   };
@@ -150,6 +150,9 @@ TEST(RegionalSettingsTest, ACurrencyWithABidiControlOrAControlIsMissing) {
       {"$\t", ""},
       {"\u0085$", ""},
       {"1234567\u202E", "1234567"},  // cut before it could act
+      {"\u0338$", ""},               // would strike through the digit before it
+      {"\u20DD", ""},
+      {"e\u0301", "e\u0301"},  // a mark on a letter of its own
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadRegionalSettings(TableSource({{"sCurrency", c.value}})).sCurrency, c.sCurrency)

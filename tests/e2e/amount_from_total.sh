@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of the Amount from Total window, by keyboard only, on a
-# private X server with a window manager: the last menu item opens it in
+# private X server with a window manager: its menu item opens it in
 # front of a top-most calculator, with the calculator's rate; it is not
 # modal; Alt+U does nothing while no amount gives the total, and for an
 # exact total hides the window and puts the amount into the Amount box.
@@ -40,7 +40,7 @@ wait_for 5 top_most || fail "Stay-on-Top did not make the calculator top-most"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 8.25
 
-# The fifth item of the menu.
+# Amount from Total, the fifth item of the menu.
 xdotool key Menu
 sleep 0.3
 xdotool key Down Down Down Down Down Return

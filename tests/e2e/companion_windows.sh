@@ -28,8 +28,6 @@ menu_command() {
   sleep 0.3
   choose_menu_command "$main" 4 4 "$1"
 }
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-shown() { [[ -n $(window_named "$1") ]]; }
 minimised() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 not_minimised() { ! minimised "$1"; }
 # Window $1, minimised before its command ran, is back on the screen and

@@ -3,7 +3,8 @@
 # that is no number: the box is in front of everything and has the keyboard
 # focus, Enter closes it, and start-up goes on to show the calculator window.
 # Once with a rate of letters, once with "8.25" read where the decimal
-# separator is ",".
+# separator is ","; then SIGTERM while the box is up ends the program in
+# order, with exit code 0 and the profile written.
 # Usage: startup_error.sh path/to/quillo
 set -euo pipefail
 
@@ -72,5 +73,21 @@ for case in letters comma; do
   wait_for 10 calculator_shown || fail "$case: no calculator window after the error box"
 
   close_and_expect_clean_exit "$main" "$quillo"
+done
+
+unset QUILLO_INTL
+printf '; kept by hand\n[SalesTax]\nRate=abc\n' >"$profile"
+"$program" >"$work/quillo.log" 2>&1 &
+quillo=$!
+pids+=("$quillo")
+box=$(calculator_window) || fail "SIGTERM: no error box shown"
+[[ $(client_size "$box") != 165x117 ]] || fail "SIGTERM: the calculator window came before the error box"
+kill -s TERM "$quillo"
+wait_for 10 exited "$quillo" || fail "SIGTERM with the error box up: the program did not end"
+status=0
+wait "$quillo" || status=$?
+[[ $status == 0 ]] || fail "SIGTERM with the error box up: exit code $status"
+for line in '; kept by hand' 'Rate=abc' 'Left=447'; do
+  grep -qxF -- "$line" "$profile" || fail "SIGTERM with the error box up: profile lacks '$line': $(cat "$profile")"
 done
 echo "PASS"

@@ -88,6 +88,19 @@ calculator_window() {
   timeout 20 xdotool search --sync --onlyvisible --name '^Quillo$' | head -n 1
 }
 
+# Starts the program, command line "$@", with its output in $work/quillo.log;
+# sets quillo to its process id and main to its calculator window.
+start_quillo() {
+  "$@" >"$work/quillo.log" 2>&1 &
+  quillo=$!
+  pids+=("$quillo")
+  main=$(calculator_window) || fail "no Quillo window"
+}
+
+# The id of a shown window whose name matches $1, and whether there is one.
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+shown() { [[ -n $(window_named "$1") ]]; }
+
 # Whether process $1 has ended (it may be a zombie until waited for).
 exited() {
   local state

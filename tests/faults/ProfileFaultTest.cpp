@@ -48,13 +48,19 @@ std::vector<std::string> Temporaries(const fs::path& folder) {
   return names;
 }
 
-// A profile as a user's would grow: the program's two keys among sections
-// and comments of others. Some 900 KB, just below the size the program
-// reads, so that a save takes milliseconds, a window a kill can hit.
-std::string Profile(std::string_view left, std::string_view rate, int foreignSections = 9000) {
+// A profile as a user's would grow: the program's keys among sections and
+// comments of others. Some 900 KB, just below the size the program reads, so
+// that a save takes milliseconds, a window a kill can hit. A profile the
+// program has saved holds the top edge too (22, the designed one, in the
+// window that never shows).
+std::string Profile(std::string_view left, std::string_view rate, int foreignSections = 9000,
+                    std::string_view top = "") {
   std::string text;
   for (int i = 0; i < foreignSections; ++i) {
-    if (i == foreignSections * 4 / 9) text += "[Position]\nLeft=" + std::string(left) + "\n";
+    if (i == foreignSections * 4 / 9) {
+      text += "[Position]\nLeft=" + std::string(left) + "\n";
+      if (!top.empty()) text += "Top=" + std::string(top) + "\n";
+    }
     if (i == foreignSections * 6 / 9) text += "[SalesTax]\r\nRate=" + std::string(rate) + "\r\n";
     const std::string n = std::to_string(i);
     text += "[Foreign " + n + "]\n; kept by hand " + n + "\nKey" + n + "=value " + n +
@@ -200,7 +206,8 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
   TempFolder folder;
   const std::string path = folder / kProfileName;
   const std::string before = Profile("447", "1.00");
-  const std::string saved[] = {Profile("447", "2.25"), Profile("447", "3.5")};
+  const std::string saved[] = {Profile("447", "2.25", 9000, "22"),
+                               Profile("447", "3.5", 9000, "22")};
   WriteFile(path, before);
 
   const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
@@ -259,7 +266,7 @@ TEST(ProfileFaultTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
   EXPECT_TRUE(closer.CloseWith("rate 4.75\n"));
   EXPECT_EQ(Names(folder.path()),
             (std::vector<std::string>{".QUILLO.INI.saving-fresh1", kProfileName}));
-  EXPECT_EQ(ReadFile(path), Profile("447", "4.75"));
+  EXPECT_EQ(ReadFile(path), Profile("447", "4.75", 9000, "22"));
 }
 
 // A folder the process cannot write to: read-only for root too, which
@@ -377,7 +384,7 @@ TEST(ProfileFaultTest, TwoInstancesClosingOneAfterTheOtherLeaveTheLastOnesValues
     ASSERT_TRUE(closesFirst.CloseWith("move 300\nrate 2.5\n"));
     ASSERT_TRUE(closesLast.CloseWith("move 200\nrate 3.75\n"));
 
-    EXPECT_EQ(ReadFile(path), Profile("200", "3.75", 30) + "[Added]\nBy=editor\n");
+    EXPECT_EQ(ReadFile(path), Profile("200", "3.75", 30, "22") + "[Added]\nBy=editor\n");
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
   }
 }
@@ -520,8 +527,8 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
     const bool existed = dotfilesBefore.count(name) == 1;
     auto& [kind, mode, owner, bytes] = dotfilesBefore[name];
     if (!existed) std::tie(kind, mode, owner) = std::make_tuple('f', 0600u, geteuid());
-    bytes = existed ? "; mine\n[Position]\nLeft=300\n[SalesTax]\nRate=6.5\n"
-                    : "[Position]\nLeft=447\n\n[SalesTax]\nRate=6.5\n";
+    bytes = existed ? "; mine\n[Position]\nLeft=300\nTop=22\n[SalesTax]\nRate=6.5\n"
+                    : "[Position]\nLeft=447\nTop=22\n\n[SalesTax]\nRate=6.5\n";
     EXPECT_EQ(Snap(dotfiles), dotfilesBefore);
   }
 }
@@ -553,10 +560,12 @@ TEST(ProfileFaultTest, ProfileIsWrittenOnlyUpToTheSizeThatIsReadBack) {
     std::string before = Profile("447", "1.00");
     before += "; " + std::string(IniFile::kMaxFileBytes - 1000 - before.size() - 3, 'x') + "\n";
     WriteFile(path, before);
-    // "1.00" becomes the rate, "6.5" and spaces (which reading trims): the
-    // file grows by the spaces less one.
+    // "1.00" becomes the rate, "6.5" and spaces (which reading trims), and
+    // the line "Top=22" comes in: the file grows by the spaces less one and
+    // by that line.
+    const std::size_t topLine = std::string_view("Top=22\n").size();
     const std::string rate =
-        "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - before.size(), ' ');
+        "6.5" + std::string(IniFile::kMaxFileBytes + over + 1 - topLine - before.size(), ' ');
 
     Closer closer(path);
     ASSERT_TRUE(closer.ReadLine().starts_with("created "));
@@ -569,6 +578,202 @@ TEST(ProfileFaultTest, ProfileIsWrittenOnlyUpToTheSizeThatIsReadBack) {
       EXPECT_TRUE(after == before);
     }
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{kProfileName});
+  }
+}
+
+// Everything under folder, by path relative to it: each entry's kind,
+// permission bits, owner, and its bytes or a link's target.
+Snapshot SnapTree(const fs::path& folder) {
+  Snapshot snapshot;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string path = entry.path().string();
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    const bool link = S_ISLNK(status.st_mode);
+    const char kind = link ? 'l' : S_ISDIR(status.st_mode) ? 'd' : 'f';
+    snapshot[entry.path().lexically_relative(folder).string()] = {
+        kind, status.st_mode & 07777, status.st_uid,
+        link          ? fs::read_symlink(path).string()
+        : kind == 'f' ? ReadFile(path)
+                      : ""};
+  }
+  return snapshot;
+}
+
+// Who runs the program: the test's own user (root here), or an ordinary
+// user (uid 65534) by setpriv. Another user is one who is neither.
+struct Victim {
+  const char* name;
+  uid_t user;
+  uid_t other;
+  std::vector<std::string> prefix;
+};
+
+std::vector<Victim> Victims() {
+  return {{"as root", 0, 65534, {}},
+          {"as an ordinary user",
+           65534,
+           65533,
+           {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"}}};
+}
+
+void Own(const fs::path& path, uid_t user) { lchown(path.c_str(), user, user); }
+
+// The folders on the way to the profile and the links on it: written only
+// where no other user can swap a part of the path, and every folder a save
+// makes is the user's alone, whatever the umask.
+TEST(ProfileFaultTest, EveryPartOfThePathIsCheckedAndNewFoldersArePrivate) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  struct Case {
+    const char* name;
+    // Sets up root/ for user and other; gives the path of the profile and
+    // the file that gets the new profile ("" for none).
+    std::pair<std::string, std::string> (*setUp)(const fs::path& root, uid_t user, uid_t other);
+  };
+  static const std::string kOld = "[SalesTax]\nRate=1.5\n";
+  // config/QUILLO.INI links to shared/quillo.ini; makes shared and the file.
+  static const auto linkInto = [](const fs::path& root, uid_t user, const char* folderName) {
+    fs::create_directory(root / "config");
+    fs::create_directory(root / folderName);
+    WriteFile(root / folderName / "quillo.ini", kOld);
+    fs::create_symlink(root / "shared/quillo.ini", root / "config" / kProfileName);
+    for (const char* path : {"config", "config/QUILLO.INI"}) Own(root / path, user);
+    Own(root / folderName / "quillo.ini", user);
+  };
+  const Case cases[] = {
+      {"folders made under umask 000",
+       [](const fs::path& root, uid_t, uid_t) {
+         return std::make_pair((root / "home/.config/quillo" / kProfileName).string(),
+                               (root / "home/.config/quillo" / kProfileName).string());
+       }},
+      {"link through another user's folder",
+       [](const fs::path& root, uid_t user, uid_t other) {
+         linkInto(root, user, "shared");
+         Own(root / "shared", other);
+         return std::make_pair((root / "config" / kProfileName).string(), std::string());
+       }},
+      {"link through another user's link to the user's own folder",
+       [](const fs::path& root, uid_t user, uid_t other) {
+         linkInto(root, user, "secret");
+         Own(root / "secret", user);
+         fs::permissions(root / "secret", fs::perms::owner_all);
+         fs::create_symlink(root / "secret", root / "shared");
+         Own(root / "shared", other);
+         return std::make_pair((root / "config" / kProfileName).string(), std::string());
+       }},
+      {"link through a folder all may write",
+       [](const fs::path& root, uid_t user, uid_t) {
+         linkInto(root, user, "shared");
+         Own(root / "shared", user);
+         fs::permissions(root / "shared", fs::perms::all);
+         return std::make_pair((root / "config" / kProfileName).string(), std::string());
+       }},
+      {"link through a sticky folder all may write",
+       [](const fs::path& root, uid_t user, uid_t) {
+         linkInto(root, user, "shared");
+         Own(root / "shared", user);
+         fs::permissions(root / "shared", fs::perms::all | fs::perms::sticky_bit);
+         return std::make_pair((root / "config" / kProfileName).string(),
+                               (root / "shared/quillo.ini").string());
+       }},
+      {"link through the user's own link to a folder",
+       [](const fs::path& root, uid_t user, uid_t) {
+         linkInto(root, user, "dotfiles");
+         Own(root / "dotfiles", user);
+         fs::create_symlink("dotfiles", root / "shared");
+         Own(root / "shared", user);
+         return std::make_pair((root / "config" / kProfileName).string(),
+                               (root / "dotfiles/quillo.ini").string());
+       }},
+  };
+  for (const Victim& victim : Victims()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(victim.name) + ": " + c.name);
+      TempFolder folder;
+      const fs::path root = folder.path() / "root";
+      fs::create_directory(root);
+      const auto [profile, written] = c.setUp(root, victim.user, victim.other);
+      Own(folder.path(), victim.user);
+      Own(root, victim.user);
+      fs::create_directories(root / "home");
+      Own(root / "home", victim.user);
+      Snapshot expected = SnapTree(root);
+
+      std::vector<std::string> prefix = victim.prefix;
+      for (const char* word : {"sh", "-c", "umask 000 && exec \"$@\"", "sh"})
+        prefix.push_back(word);
+      Closer closer(profile, prefix);
+      ASSERT_TRUE(closer.ReadLine().starts_with("created "));
+      ASSERT_TRUE(closer.CloseWith("rate 6.5\n"));
+
+      if (!written.empty()) {
+        const std::string name = fs::path(written).lexically_relative(root).string();
+        const bool existed = expected.count(name) == 1;
+        for (fs::path made = fs::path(written).lexically_relative(root).parent_path();
+             !made.empty(); made = made.parent_path()) {
+          if (expected.count(made.string()) == 0)
+            expected[made.string()] = {'d', 0700u, victim.user, ""};
+        }
+        auto& [kind, mode, owner, bytes] = expected[name];
+        if (!existed) std::tie(kind, mode, owner) = std::make_tuple('f', 0600u, victim.user);
+        bytes = existed ? "[SalesTax]\nRate=6.5\n\n[Position]\nLeft=447\nTop=22\n"
+                        : "[Position]\nLeft=447\nTop=22\n\n[SalesTax]\nRate=6.5\n";
+      }
+      EXPECT_EQ(SnapTree(root), expected);
+    }
+  }
+}
+
+// A profile bind-mounted over QUILLO.INI, as sandboxes and containers do,
+// cannot be renamed over: it is written in place, and where that write
+// fails (here its file system is full) its old contents stay.
+TEST(ProfileFaultTest, BindMountedProfileIsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root for a mount namespace";
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "its file system full" : "room to write");
+    TempFolder folder;
+    const fs::path config = folder.path() / "config";
+    const fs::path small = folder.path() / "small";
+    fs::create_directory(config);
+    fs::create_directory(small);
+    const std::string old = "; mounted\n[SalesTax]\nRate=1.5\n";
+    const std::string mounted = folder / "mounted.ini";
+    WriteFile(mounted, old);
+    WriteFile(config / kProfileName, "under the mount\n");
+    // The mounted file lives on a small file system of its own (a full one
+    // when asked) and is copied back out when the program has ended.
+    const std::vector<std::string> script = {
+        "unshare",
+        "--mount",
+        "--propagation",
+        "private",
+        "sh",
+        "-c",
+        "small=$1 out=$2 target=$3 fill=$4; shift 4;"
+        " mount -t tmpfs -o size=64k tmpfs \"$small\" && cp \"$out\" \"$small/p\" || exit 9;"
+        " if [ \"$fill\" = full ]; then dd if=/dev/zero of=\"$small/fill\" bs=4k 2>/dev/null; fi;"
+        " mount --bind \"$small/p\" \"$target\" || exit 9;"
+        " \"$@\"; status=$?; cp \"$small/p\" \"$out\"; exit $status",
+        "sh",
+        small.string(),
+        mounted,
+        (config / kProfileName).string(),
+        full ? "full" : "room"};
+    Closer closer(config / kProfileName, script);
+    const std::string created = closer.ReadLine();
+    ASSERT_TRUE(created.starts_with("created ")) << "'" << created << "'";
+    // Long enough to need more room than the old file's one page.
+    EXPECT_TRUE(closer.CloseWith("rate 6.5" + std::string(full ? 20000 : 10, ' ') + "\n"));
+
+    const std::string after = ReadFile(mounted);
+    if (full) {
+      EXPECT_EQ(after, old);
+    } else {
+      EXPECT_EQ(after, "; mounted\n[SalesTax]\nRate=6.5" + std::string(10, ' ') +
+                           "\n\n[Position]\nLeft=447\nTop=22\n");
+    }
+    EXPECT_EQ(ReadFile(config / kProfileName), "under the mount\n");
+    EXPECT_EQ(Names(config), std::vector<std::string>{kProfileName});
   }
 }
 

@@ -23,6 +23,7 @@
 #include "RegionalSettings.h"
 #include "TCalendar.h"
 #include "TResultBox.h"
+#include "Tapeform.h"
 #include "Taxesform.h"
 #include "Totalform.h"
 #include "Translations.h"
@@ -274,8 +275,9 @@ class AccessibilityTest : public QObject {
 
   void noTextIsClipped_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"calculator", "calendar", "about", "splash", "total no amount",
-                               "total no amount of ten digits", "total error", "rates", "taxes"})
+    for (const char* window :
+         {"calculator", "calendar", "about", "splash", "total no amount",
+          "total no amount of ten digits", "total error", "tape", "rates", "taxes"})
       QTest::newRow(window) << window;
   }
   void noTextIsClipped() {
@@ -310,6 +312,12 @@ class AccessibilityTest : public QObject {
                                                                                : "9678.92");
       QVERIFY(!total->findChild<QLabel*>("Label6")->text().isEmpty());
       QVERIFY2(ClippedTexts(*total).isEmpty(), qPrintable(ClippedTexts(*total).join("; ")));
+    } else if (window == "tape") {
+      ShowActive(form_.get());
+      form_->findChild<QAction*>("Tape1")->trigger();
+      auto* tape = form_->findChild<TTapeForm*>();
+      QVERIFY(QTest::qWaitForWindowExposed(tape));
+      QVERIFY2(ClippedTexts(*tape).isEmpty(), qPrintable(ClippedTexts(*tape).join("; ")));
     } else if (window == "rates" || window == "taxes") {
       // The longest messages; the widest taxes of four-digit amounts.
       QWidget* opened = window == "rates" ? OpenRatesForm() : OpenTaxesForm();
@@ -392,7 +400,7 @@ class AccessibilityTest : public QObject {
 int main(int argc, char** argv) {
   QuilloApplication app(argc, argv);
   app.SetTitle("Quillo");
-  quillo::InstallTranslations(app, quillo::UserLanguages(), {QUILLO_BUILT_TRANSLATIONS_DIR});
+  quillo::InstallTranslations(app, quillo::UserLanguages(), quillo::TranslationFolders());
   AccessibilityTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "ModalAnswerer.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
+#include "Totalform.h"
 #include "Unit1.h"
 
 namespace {
@@ -148,6 +149,53 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Text("Edit3"), QString("$8.25"));
   }
 
+  // Once left, a long negative amount shows its sign, in both windows' entry
+  // boxes; a menu opening over the box leaves the cursor where it was typed.
+  void leftEntryBoxShowsTheStartOfItsText_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("calculator Amount") << "calculator"
+                                       << "Edit1" << false;
+    QTest::newRow("calculator Tax Rate") << "calculator"
+                                         << "Edit2" << false;
+    QTest::newRow("calculator Amount, menu opened") << "calculator"
+                                                    << "Edit1" << true;
+    QTest::newRow("Amount from Total Total") << "total"
+                                             << "Edit1" << false;
+    QTest::newRow("Amount from Total Tax Rate") << "total"
+                                                << "Edit2" << false;
+  }
+  void leftEntryBoxShowsTheStartOfItsText() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(bool, byMenu);
+    QVERIFY(ShowCalculator());
+    QWidget* shown = form_.get();
+    if (window == "total") {
+      Action("AmountfromTotal1")->trigger();
+      shown = form_->findChild<TTotalForm*>();
+      QTRY_COMPARE(QApplication::focusWidget(), shown->findChild<QLineEdit*>("Edit1"));
+    }
+    auto* entry = shown->findChild<QLineEdit*>(box);
+    entry->setFocus(Qt::TabFocusReason);
+    // A long rate is a number too, so no error box takes the focus.
+    const QString text = box == "Edit1" ? "-123456789012.34" : "12345678901234567890";
+    QTest::keyClicks(entry, text);
+    QVERIFY(entry->fontMetrics().horizontalAdvance(text) > entry->width());
+    if (byMenu) {
+      QVERIFY(RightPressOver("Label1"));
+      Menu()->close();
+      ReleaseRightButton("Label1");
+      QCOMPARE(entry->cursorPosition(), text.size());
+    } else {
+      QTest::keyClick(entry, Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != entry);
+      QCOMPARE(entry->cursorPosition(), 0);
+    }
+    QCOMPARE(entry->text(), text);
+  }
+
   void enterInTaxRateWrapsToAmountWithoutRecalculating() {
     WriteProfile("[SalesTax]\nRate=8.25\n");
     QVERIFY(ShowCalculator());
@@ -237,7 +285,9 @@ class CalculatorWindowTest : public QObject {
 
   // Digits of other scripts, right-to-left letters, marks and joiners are
   // no number: each text fails as a whole, whether typed into Amount or
-  // pasted into Tax Rate, and the results stay. The error box's line reads
+  // pasted into Tax Rate, and the results stay. Characters that show nothing
+  // there (format characters, marks that no letter carries) are named by
+  // their codes. The error box's line reads
   // left to right as a sentence: behind a LEFT-TO-RIGHT MARK where the
   // message would start right to left, and without direction controls,
   // which would turn the words after the quoted text round.
@@ -253,12 +303,12 @@ class CalculatorWindowTest : public QObject {
     row("Devanagari digits", "\u0967\u0968", "'\u0967\u0968'");
     row("Hebrew", "\u05E9\u05DC\u05D5\u05DD", "\u200E'\u05E9\u05DC\u05D5\u05DD'");
     row("Arabic letters then digits", "\u0645\u0631 12", "\u200E'\u0645\u0631 12'");
-    row("right-to-left mark before digits", "\u200F12", "\u200E'\u200F12'");
+    row("right-to-left mark before digits", "\u200F12", "'\u27E8U+200F\u27E912'");
     row("digits then right-to-left override", "12\u202E", "'12'");
     row("digits in a right-to-left isolate", "\u206712\u2069", "'12'");
-    row("combining acute on a digit", "1\u0301", "'1\u0301'");
-    row("combining mark alone", "\u0301", "'\u0301'");
-    row("zero-width space inside", "1\u200B2", "'1\u200B2'");
+    row("combining acute on a digit", "1\u0301", "'1\u27E8U+0301\u27E9'");
+    row("combining mark alone", "\u0301", "'\u27E8U+0301\u27E9'");
+    row("zero-width space inside", "1\u200B2", "'1\u27E8U+200B\u27E92'");
     row("no-break space after", "12\u00A0", "'12\u00A0'");
     row("superscript two", "\u00B2", "'\u00B2'");
     row("mathematical bold one (outside the BMP)", QString::fromUcs4(U"\U0001D7CF"),
@@ -348,6 +398,10 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("0.00 keeps the initial texts") << QByteArray("[SalesTax]\nRate=0.00\n") << "0.00"
                                                   << "0.00"
                                                   << "";
+    // Written untouched by a run in a comma region.
+    QTest::newRow("0,00 is the zero too") << QByteArray("[SalesTax]\nRate=0,00\n") << "0.00"
+                                          << "0.00"
+                                          << "";
     QTest::newRow("no file") << QByteArray() << "0.00"
                              << "0.00"
                              << "";
@@ -446,25 +500,40 @@ class CalculatorWindowTest : public QObject {
   // The profile tests keep the window hidden: offscreen, a shown window's
   // frame is a pretended one that Qt places differently from an X11 window
   // manager. The end-to-end test checks the placement on a real one.
-  void storedLeft_data() {
+  void storedPosition_data() {
     QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QByteArray>("top");
     QTest::addColumn<int>("x");
-    QTest::newRow("on the screen") << QByteArray("300") << 300;
-    QTest::newRow("partly off the screen") << QByteArray("-100") << -100;
-    QTest::newRow("missing") << QByteArray() << 447;
-    QTest::newRow("empty") << QByteArray("") << 447;
-    QTest::newRow("no number") << QByteArray("abc") << 447;
-    QTest::newRow("too large for an int") << QByteArray("99999999999") << 447;
-    QTest::newRow("wholly left of every screen") << QByteArray("-5000") << 447;
-    QTest::newRow("wholly right of every screen") << QByteArray("100000") << 447;
+    QTest::addColumn<int>("y");
+    const QByteArray none;
+    QTest::newRow("on the screen") << QByteArray("300") << QByteArray("200") << 300 << 200;
+    QTest::newRow("partly off the screen")
+        << QByteArray("-100") << QByteArray("-50") << -100 << -50;
+    QTest::newRow("missing") << none << none << 447 << 22;
+    QTest::newRow("empty") << QByteArray("") << QByteArray("") << 447 << 22;
+    QTest::newRow("no number") << QByteArray("abc") << QByteArray("1.5") << 447 << 22;
+    QTest::newRow("too large for an int") << QByteArray("99999999999") << none << 447 << 22;
+    QTest::newRow("wholly left of every screen") << QByteArray("-5000") << none << 447 << 22;
+    QTest::newRow("wholly right of every screen") << QByteArray("100000") << none << 447 << 22;
+    QTest::newRow("wholly below every screen")
+        << QByteArray("300") << QByteArray("100000") << 300 << 22;
+    QTest::newRow("largest int") << QByteArray("2147483647") << QByteArray("2147483647") << 447
+                                 << 22;
+    QTest::newRow("smallest int") << QByteArray("-2147483648") << QByteArray("-2147483648") << 447
+                                  << 22;
   }
-  void storedLeft() {
+  void storedPosition() {
     QFETCH(QByteArray, left);
+    QFETCH(QByteArray, top);
     QFETCH(int, x);
-    WriteProfile(left.isNull() ? QByteArray("[Position]\n") : "[Position]\nLeft=" + left + "\n");
+    QFETCH(int, y);
+    QByteArray profile = "[Position]\n";
+    if (!left.isNull()) profile += "Left=" + left + "\n";
+    if (!top.isNull()) profile += "Top=" + top + "\n";
+    WriteProfile(profile);
     MakeCalculator();
     QCOMPARE(form_->x(), x);
-    QCOMPARE(form_->y(), 22);
+    QCOMPARE(form_->y(), y);
   }
 
   void profileRoundTripKeepsEverythingElse() {
@@ -482,7 +551,7 @@ class CalculatorWindowTest : public QObject {
     form_->close();
 
     QCOMPARE(ReadProfile(),
-             QByteArray("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\n"
+             QByteArray("; my notes\r\n[Other]\r\nKeep=me\r\n[Position]\r\nLeft=300\r\nTop=22\r\n"
                         "[SalesTax]\r\nRate=7.25\r\nExtra=1\r\n[Instance2]\r\nKey=2\r\n"));
   }
 
@@ -491,7 +560,7 @@ class CalculatorWindowTest : public QObject {
     MakeCalculator();
     Box("Edit2")->setText("6.5");
     form_->close();
-    QCOMPARE(ReadProfile(), QByteArray("[Position]\nLeft=447\n\n[SalesTax]\nRate=6.5\n"));
+    QCOMPARE(ReadProfile(), QByteArray("[Position]\nLeft=447\nTop=22\n\n[SalesTax]\nRate=6.5\n"));
   }
 
   void rateWithLineBreaksStaysOneProfileLine() {
@@ -535,12 +604,13 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(picture.pixelColor(frame).red(), picture.pixelColor(frame).green());
   }
 
-  void menuHasTheFourCommands() {
+  void menuHasItsCommandsInOrder() {
     MakeCalculator();
     QStringList captions;
     for (const QAction* action : Menu()->actions()) captions << action->text();
-    QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
-                                    "Amount from Total…", "Rates"}));
+    QCOMPARE(captions,
+             (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
+                          "Amount from Total…", "Copy Ta&x", "Copy T&otal", "Ta&pe", "&Rates"}));
     QVERIFY(Action("StayonTop1")->isCheckable());
     QVERIFY(!Action("StayonTop1")->isChecked());
   }

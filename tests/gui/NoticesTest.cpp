@@ -53,6 +53,13 @@ class NoticesTest : public QObject {
     QTest::newRow("NUL shows as its symbol")
         << QString::fromUtf8(kMessageWithNul, sizeof kMessageWithNul - 1)
         << "'1\u2400x' is not a valid floating point value.";
+    QTest::newRow("a soft hyphen and a tag are named")
+        << "'\u00AD\U000E0041' is not a valid floating point value"
+        << "'\u27E8U+00AD\u27E9\u27E8U+E0041\u27E9' is not a valid floating point value.";
+    QTest::newRow("marks on letters stay") << "'e\u0301\u0302\u0915\u093F' is not a valid "
+                                              "floating point value"
+                                           << "'e\u0301\u0302\u0915\u093F' is not a valid "
+                                              "floating point value.";
     QTest::newRow("right-to-left start") << "\u05D0 is not a valid floating point value"
                                          << "\u200E\u05D0 is not a valid floating point value.";
   }
@@ -147,10 +154,10 @@ class NoticesTest : public QObject {
   void errorBoxShortensACharacterOfManyMarks() {
     ModalAnswerer answerer(Beeps());
     quillo::ShowErrorBox(
-        "Quillo", "'1" + QString(100'000, QChar(0x0301)) + "' is not a valid floating point value");
+        "Quillo", "'a" + QString(100'000, QChar(0x0301)) + "' is not a valid floating point value");
     QCOMPARE(answerer.boxes.size(), 1);
     const QString text = answerer.boxes.first().text;
-    QVERIFY(text.startsWith("'1\u0301"));
+    QVERIFY(text.startsWith("'a\u0301"));
     QVERIFY(text.size() < 100);
     QVERIFY(WithoutSpaces(text).endsWith(WithoutSpaces("' is not a valid floating point value.")));
   }

@@ -64,11 +64,11 @@ class RateBookWindowsTest : public QObject {
     QMenu* rates = form_->findChild<QMenu*>("Rates1");
     const QList<QAction*> items = form_->findChild<QMenu*>("PopupMenu1")->actions();
     QCOMPARE(items.last(), rates->menuAction());
-    QCOMPARE(RatesMenu(), (QStringList{"Texas", "Quebec", "PEI 2012", "", "Edit Rates…"}));
+    QCOMPARE(RatesMenu(), (QStringList{"Texas", "Quebec", "PEI 2012", "", "&Edit Rates…"}));
     WriteProfile("[Rates]\nR&D=1\n");
-    QCOMPARE(RatesMenu(), (QStringList{"R&&D", "", "Edit Rates…"}));
+    QCOMPARE(RatesMenu(), (QStringList{"R&&D", "", "&Edit Rates…"}));
     WriteProfile("");
-    QCOMPARE(RatesMenu(), (QStringList{"Edit Rates…"}));
+    QCOMPARE(RatesMenu(), (QStringList{"&Edit Rates…"}));
   }
 
   // One tax: its rate goes into Tax Rate and the calculator recalculates.

@@ -215,7 +215,8 @@ class StartUpTest : public QObject {
 
     QFile profile(config.filePath("quillo/QUILLO.INI"));
     QVERIFY(profile.open(QIODevice::ReadOnly));
-    QCOMPARE(profile.readAll(), QByteArray("[SalesTax]\nRate=6.5\n\n[Position]\nLeft=447\n"));
+    QCOMPARE(profile.readAll(),
+             QByteArray("[SalesTax]\nRate=6.5\n\n[Position]\nLeft=447\nTop=22\n"));
   }
 };
 

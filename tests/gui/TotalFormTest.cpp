@@ -2,6 +2,7 @@
 // answers to every change, its messages in the window, Use and the keys.
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "AmountFromTotal.h"
 #include "Beep.h"
+#include "CompiledLocale.h"
 #include "Errors.h"
 #include "ModalAnswerer.h"
 #include "QuilloApplication.h"
@@ -123,6 +125,33 @@ class TotalFormTest : public QObject {
     }
   }
 
+  // Where the decimal separator is a comma the window opens on "0,00",
+  // which reads as zero: no error, an exact answer.
+  void opensOnTheRegionalZero_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("tax");
+    QTest::newRow("de_DE") << "de_DE"
+                           << "0,00 \u20AC";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "0,00 \u20AC";
+    QTest::newRow("es_ES") << "es_ES"
+                           << "0,00 \u20AC";
+  }
+  void opensOnTheRegionalZero() {
+    QFETCH(QString, locale);
+    QFETCH(QString, tax);
+    const auto settings = CompiledLocaleSettings(locale.toStdString());
+    if (!settings) QSKIP("localedef or the locale's source is missing");
+    MakeCalculator(*settings);
+    QVERIFY(Open());
+    QCOMPARE(Box("Edit1")->text(), QString("0,00"));
+    QCOMPARE(Box("Edit2")->text(), QString("8,25"));
+    QCOMPARE(Line(), QString());
+    QCOMPARE(Box("Edit3")->text(), QString("0,00"));
+    QCOMPARE(Box("Edit4")->text(), tax);
+    QVERIFY(Button("Button1")->isEnabled());
+  }
+
   void answersEveryChange_data() {
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("rate");
@@ -176,6 +205,53 @@ class TotalFormTest : public QObject {
     QVERIFY(!Button("Button1")->isEnabled());
   }
 
+  // As in the calculator: past 150 000 characters a paste is refused whole
+  // with a beep (a longer text costs seconds at every keystroke).
+  void overlongPasteIsRefusedWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Total") << "Edit1";
+    QTest::newRow("Tax Rate") << "Edit2";
+  }
+  void overlongPasteIsRefusedWhole() {
+    QFETCH(QString, box);
+    QVERIFY(Open());
+    QLineEdit* entry = Box(qPrintable(box));
+    TypeInto(qPrintable(box), "7");
+    QGuiApplication::clipboard()->setText(QString(150'001, '1'));
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry->text(), QString("7"));
+    QCOMPARE(beeps_, 1);
+
+    QGuiApplication::clipboard()->setText(QString(150'000, '1'));
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry->text().size(), 150'000);
+    QCOMPARE(beeps_, 1);
+  }
+
+  // An Alt combination is an access key or nothing: it types no letter into
+  // any entry box of either window, also when its button is disabled.
+  void altCombinationsTypeNothing() {
+    QVERIFY(Open());
+    TypeInto("Edit1", "108.26");
+    QVERIFY(!Button("Button1")->isEnabled());
+    const QList<QLineEdit*> boxes = {Box("Edit1"), Box("Edit2"), Calculator("Edit1"),
+                                     Calculator("Edit2")};
+    for (QLineEdit* box : boxes) {
+      const QString before = box->text();
+      box->setFocus(Qt::TabFocusReason);
+      box->end(false);
+      for (const Qt::Key key : {Qt::Key_U, Qt::Key_Z, Qt::Key_5}) {
+        QTest::keyClick(box, key, Qt::AltModifier);
+      }
+      QTest::keyClick(box, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
+      QCOMPARE(box->text(), before);
+    }
+    QVERIFY(Window()->isVisible());
+    QVERIFY(answerer_->boxes.isEmpty());
+  }
+
   void rateComesFromTheCalculatorEachTimeItOpens() {
     QVERIFY(Open());
     QCOMPARE(Box("Edit2")->text(), QString("8.25"));
@@ -215,6 +291,21 @@ class TotalFormTest : public QObject {
     QVERIFY(answerer_->boxes.isEmpty());
   }
 
+  // Use carries the rate the amount was found for: the calculator then
+  // shows the very total typed, whatever its own rate was.
+  void useCarriesTheRateToo() {
+    QVERIFY(Open());
+    TypeInto("Edit2", "19");
+    TypeInto("Edit1", "119");
+    QTest::keyClick(Box("Edit1"), Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY(!Window()->isVisible());
+    QCOMPARE(Calculator("Edit1")->text(), QString("100.00"));
+    QCOMPARE(Calculator("Edit2")->text(), QString("19"));
+    QCOMPARE(Calculator("Edit3")->text(), QString("$19.00"));
+    QCOMPARE(Calculator("Edit4")->text(), QString("$119.00"));
+    QVERIFY(answerer_->boxes.isEmpty());
+  }
+
   void enterMovesBetweenTheEntriesAndTabReachesTheButtons() {
     QVERIFY(Open());
     QTest::keyClick(Box("Edit1"), Qt::Key_Return);
@@ -233,25 +324,32 @@ class TotalFormTest : public QObject {
     QVERIFY(!Window()->isVisible());
   }
 
-  // Eighteen decimals need more lines than designed: the line and the
-  // window grow to show them whole, and shrink back for a shorter text.
-  void messageLineGrowsForLongAmounts() {
+  // The window ends below its boxes while the amount is exact. A message
+  // line grows it to show the text whole, eighteen decimals on many lines,
+  // and it shrinks back for a shorter text and an exact amount.
+  void messageLineGrowsTheWindowAsItsTextNeeds() {
     quillo::RegionalSettings settings = DollarSettings();
     settings.iCurrDigits = 18;
     MakeCalculator(settings);
     QVERIFY(Open());
-    TypeInto("Edit1", "x");
-    const int designed = Window()->height();
+    const int exact = Window()->height();
+    // No more below the boxes than twice the margin above them.
+    QVERIFY(exact <= Box("Edit4")->geometry().bottom() + 1 + 2 * Box("Edit1")->y());
     auto* line = Window()->findChild<QLabel*>("Label6");
 
+    TypeInto("Edit1", "x");
+    const int error = Window()->height();
+    QVERIFY(error > exact);
     TypeInto("Edit1", "0.123456789012345678");
     QVERIFY(!Button("Button1")->isEnabled());
-    QVERIFY(Window()->height() > designed);
+    QVERIFY(Window()->height() > error);
     QCOMPARE(line->height(), line->heightForWidth(line->width()));
     QVERIFY(line->geometry().bottom() < Window()->height());
 
     TypeInto("Edit1", "x");
-    QCOMPARE(Window()->height(), designed);
+    QCOMPARE(Window()->height(), error);
+    TypeInto("Edit1", "0");
+    QCOMPARE(Window()->height(), exact);
   }
 
  private:
@@ -262,7 +360,7 @@ class TotalFormTest : public QObject {
     form_->SetCompanionWindows(&about_, &calendar_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    Calculator("Edit2")->setText("8.25");
+    Calculator("Edit2")->setText("8" + QString::fromStdString(settings.sDecimal) + "25");
   }
 
   // Opens the window from the calculator's menu.

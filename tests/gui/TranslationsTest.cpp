@@ -23,7 +23,7 @@
 namespace {
 
 QString Install(const QStringList& languages) {
-  return quillo::InstallTranslations(*qApp, languages, {QUILLO_BUILT_TRANSLATIONS_DIR});
+  return quillo::InstallTranslations(*qApp, languages, quillo::TranslationFolders());
 }
 
 QString MarchInTheStringTable() {
@@ -141,24 +141,36 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("okButton");
     QTest::newRow("German") << "de" << QStringList{"Betrag", "Satz", "Steuer", "Gesamt"}
-                            << QStringList{"Immer im Vordergrund", "Kalender", "Über Quillo",
-                                           "Readme.txt anzeigen", "Netto aus Brutto…", "Steuersätze"}
+                            << QStringList{"Immer im Vordergrund", "Kalender",
+                                           "Über Quillo",          "Readme.txt anzeigen",
+                                           "Netto aus Brutto…",    "S&teuer kopieren",
+                                           "&Gesamt kopieren",     "Rechen&streifen",
+                                           "Steuersät&ze"}
                             << "Quillo:  Kalender"
                             << "September"
                             << "Info"
                             << "„x“ ist keine gültige Zahl."
                             << "OK";
-    QTest::newRow("Spanish") << "es" << QStringList{"Importe", "Tasa", "IVA", "Total"}
-                             << QStringList{"Siempre visible", "Calendario", "Acerca de Quillo",
-                                            "Ver Readme.txt", "Importe sin IVA…", "Tasas"}
-                             << "Quillo:  Calendario"
-                             << "septiembre"
-                             << "Acerca de"
-                             << "«x» no es un número válido."
-                             << "Aceptar";
+    QTest::newRow("Spanish")
+        << "es" << QStringList{"Importe", "Tasa", "IVA", "Total"}
+        << QStringList{"Siempre visible", "Calendario",       "Acerca de Quillo",
+                       "Ver Readme.txt",  "Importe sin IVA…", "Copiar &IVA",
+                       "Copiar &total",   "Ci&nta",           "T&asas"}
+        << "Quillo:  Calendario"
+        << "septiembre"
+        << "Acerca de"
+        << "«x» no es un número válido."
+        << "Aceptar";
     QTest::newRow("English") << "en" << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
-                             << QStringList{"Stay-on-Top", "Calendar", "About Quillo",
-                                            "View Readme.txt", "Amount from Total…", "Rates"}
+                             << QStringList{"Stay-on-Top",
+                                            "Calendar",
+                                            "About Quillo",
+                                            "View Readme.txt",
+                                            "Amount from Total…",
+                                            "Copy Ta&x",
+                                            "Copy T&otal",
+                                            "Ta&pe",
+                                            "&Rates"}
                              << "Quillo:  Calendar"
                              << "September"
                              << "About"

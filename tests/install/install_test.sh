@@ -3,8 +3,8 @@
 # desktop entry (translated) and metainfo validate, the screenshots it names
 # are in the tree, the icons and bash completions are there, bin/quillo is a
 # relative link to the program with README.TXT beside it, its compressed
-# manual pages and the copyright file are there, quillo-calc answers, the
-# translations are in share/quillo/translations, and the installed program
+# manual pages and the copyright file are there, quillo-calc answers, no
+# translation files are installed (they are built in), and the installed program
 # starts (offscreen) and keeps running until it is told to stop.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
@@ -65,9 +65,8 @@ gzip -t "$prefix/share/man/man1/quillo-calc.1.gz" || fail "no compressed manual 
 [[ -f "$prefix/share/doc/quillo/copyright" ]] || fail "no copyright file"
 calc_answer=$(QUILLO_INTL=/nonexistent LC_ALL=C "$prefix/bin/quillo-calc" 100 8.25)
 [[ "$calc_answer" == $'Tax     8.25\nTotal   108.25' ]] || fail "the installed quillo-calc answered: $calc_answer"
-for language in de fr es; do
-  [[ -s "$prefix/share/quillo/translations/quillo_$language.qm" ]] || fail "no $language translation"
-done
+# The program's translations are built into it: no file of them is installed.
+[[ ! -e "$prefix/share/quillo/translations" ]] || fail "translation files installed"
 
 mkdir -m 700 "$work/runtime"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \

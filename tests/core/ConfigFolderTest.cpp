@@ -52,7 +52,7 @@ TEST(ConfigFolderTest, FollowsTheBaseDirectoryRules) {
   for (const Case& c : cases) {
     const Variable configHome("XDG_CONFIG_HOME", c.configHome);
     const Variable home("HOME", c.home);
-    EXPECT_EQ(quillo::ConfigFolder().toStdString(), c.folder) << c.name;
+    EXPECT_EQ(quillo::ConfigFolder(), c.folder) << c.name;
   }
 }
 

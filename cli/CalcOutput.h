@@ -1,0 +1,35 @@
+#pragma once
+// quillo-calc's standard output and standard error. Answers collect in one
+// buffer that goes out in whole writes; the first failure to write is kept,
+// so that it is reported once at the end whatever came after it.
+
+#include <string>
+#include <string_view>
+
+namespace quillo {
+
+class CalcOutput {
+ public:
+  // Where answers are appended until the next Flush.
+  std::string& Buffer() { return buffer_; }
+
+  // Writes the buffer to standard output and empties it; false once any
+  // write has failed (later flushes write nothing).
+  bool Flush();
+
+  // Flushes, then writes "quillo-calc: " message "\n" to standard error, so
+  // that the two streams stay in order.
+  void Report(std::string_view message);
+
+  // The errno of the first failed write to standard output, or 0.
+  int WriteError() const { return writeError_; }
+
+ private:
+  std::string buffer_;
+  int writeError_ = 0;
+};
+
+// Writes all of text to fd; gives 0, or the errno of the failure.
+int WriteAll(int fd, std::string_view text);
+
+}  // namespace quillo

@@ -1,0 +1,31 @@
+#pragma once
+// Tape lines as CSV (RFC 4180): UTF-8, fields separated by ",", every record
+// ending in CRLF, a field quoted when it holds a comma, a quote, CR or LF,
+// with its quotes doubled. Beside each money text stands its plain number
+// with "." as the decimal mark (PlainNumber), which spreadsheets read in any
+// locale:
+//   amount,rate,tax,tax_value,total,total_value,from_total,time
+//   100,8.25,$8.25,8.25,$108.25,108.25,no,9:05 pm
+//   1000,6,$60.00,60.00,"$1,060.00",1060.00,no,9:06 pm
+
+#include <string>
+#include <string_view>
+
+#include "RegionalSettings.h"
+#include "TapeLine.h"
+
+namespace quillo {
+
+// The header record, CRLF included.
+std::string TapeCsvHeader();
+
+// One record, CRLF included. from_total is "yes" or "no"; an empty time
+// stays an empty field. Throws what PlainNumber throws (never for values
+// that ComputeTaxAndTotal gave).
+std::string TapeCsvRecord(const TapeLine& line, const RegionalSettings& settings);
+
+// One field, quoted when it must be: "a,b" -> "\"a,b\"", "say \"hi\"" ->
+// "\"say \"\"hi\"\"\"", "8.25" -> "8.25".
+std::string CsvField(std::string_view text);
+
+}  // namespace quillo
