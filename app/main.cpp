@@ -15,10 +15,12 @@
 // EndingRequests, which closes the calculator window when a signal ends the
 // program and has it save the profile when the session manager asks or the
 // display connection breaks. The regional settings are read once and
-// passed by value. core/ holds all arithmetic and knows no windows; forms/
-// holds the windows; shell/ starts other programs and turns the core's
-// UTF-8 texts into Qt's (Utf8Text); cli/ is a second program, quillo-calc,
-// on the core alone.
+// passed by value. The calculator window reads and writes the profile
+// through ProgramProfile (core/), which finds its folder by the one rule
+// quillo-calc uses too (ConfigFolder). core/ holds all arithmetic and knows
+// no windows; forms/ holds the windows; shell/ starts other programs and
+// turns the core's UTF-8 texts into Qt's (Utf8Text); cli/ is a second
+// program, quillo-calc, on the core alone.
 //
 // A keystroke: a key typed into the Tax Rate box (Edit2, a QLineEdit)
 // changes its text; textChanged runs TForm1::Edit2Change, which hands both

@@ -117,13 +117,51 @@ std::string GeneralForm(const ShownDecimal& shown, const RegionalSettings& setti
   return text;
 }
 
+// Where sThousand goes in the integer part, as bits: bit n set puts it
+// before the last n integer digits. Bits from kLargestPlainExponent on
+// would never be read.
+using GroupBoundaries = std::uint32_t;
+
+constexpr GroupBoundaries kEveryThirdDigit = [] {
+  GroupBoundaries bits = 0;
+  for (int n = 3; n < kLargestPlainExponent; n += 3) bits |= GroupBoundaries{1} << n;
+  return bits;
+}();
+
+// sGrouping in the form ReadRegionalSettings leaves it ("3;2;0"; a digit
+// that is no size ends the groups). The default "3;0", the common case, is
+// told by its two digits alone.
+GroupBoundaries GroupBoundariesOf(const std::string& grouping) {
+  if (grouping.size() == 3 && grouping[0] == '3' && grouping[2] == '0') return kEveryThirdDigit;
+  GroupBoundaries bits = 0;
+  int boundary = 0;
+  int size = 0;
+  for (std::size_t i = 0; i < grouping.size() && boundary < kLargestPlainExponent; i += 2) {
+    const int next = grouping[i] - '0';
+    if (next < 0 || next > 9) break;
+    if (next == 0) {  // the last size repeats
+      if (size == 0) break;
+      while ((boundary += size) < kLargestPlainExponent) bits |= GroupBoundaries{1} << boundary;
+      break;
+    }
+    size = next;
+    boundary += size;
+    if (boundary < kLargestPlainExponent) bits |= GroupBoundaries{1} << boundary;
+  }
+  return bits;
+}
+
 void AppendNumberPart(const DecimalDigits& decimal, const RegionalSettings& settings,
                       std::string& text) {
   if (decimal.count == 0 || decimal.exponent <= 0) {
     text += '0';
   } else {
-    for (int i = 0; i < decimal.exponent; ++i) {
-      if (i > 0 && (decimal.exponent - i) % 3 == 0) {
+    // One digit has no place for a separator.
+    const GroupBoundaries boundaries =
+        decimal.exponent > 1 ? GroupBoundariesOf(settings.sGrouping) : 0;
+    text += DigitAt(decimal, 0);
+    for (int i = 1; i < decimal.exponent; ++i) {
+      if (((boundaries >> (decimal.exponent - i)) & 1) != 0) {
         text += settings.sThousand;
       }
       text += DigitAt(decimal, i);

@@ -13,7 +13,7 @@ inline constexpr int kMaxCurrDigits = 18;
 // The magnitude is first rounded to 18 significant digits (to nearest, ties
 // to even, from its exact binary value), then half up at the iCurrDigits-th
 // decimal. A value that rounds to zero is not negative. Below 10^18 the
-// number part (sThousand between groups of three, sDecimal and exactly
+// number part (sThousand between the digit groups of sGrouping, sDecimal and exactly
 // iCurrDigits decimals) goes into the template of iCurrency, or of iNegCurr
 // for a negative value; 10^18 and more take the general form, without
 // currency or separators. iCurrDigits above 18 acts as 18, iCurrency above
@@ -21,7 +21,8 @@ inline constexpr int kMaxCurrDigits = 18;
 // With "$", iCurrency 0, iNegCurr 0, ",", "." and 2 digits:
 //   8.2549 -> "$8.25", 1060 -> "$1,060.00", -10.8249 -> "($10.82)",
 //   0.125 -> "$0.13", -0.001 -> "$0.00", 1e20 -> "1E20",
-//   1e20 + 1e10 -> "1.0000000001E20", -1e20 -> "-1E20"
+//   1e20 + 1e10 -> "1.0000000001E20", -1e20 -> "-1E20"; with sGrouping "3;2;0":
+//   1234567.891 -> "$12,34,567.89"
 // Throws EOverflow "Floating point overflow" for infinities and NaN.
 std::string MoneyText(long double value, const RegionalSettings& settings);
 

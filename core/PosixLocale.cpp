@@ -39,6 +39,25 @@ std::optional<int> NegativeCurrencyPattern(int signPosition, int symbolPrecedes,
   }
 }
 
+// A grouping as the value of sGrouping (see the mapping in the header).
+std::optional<std::string> GroupingValue(const std::string& sizes) {
+  std::string value;
+  bool repeatsLast = true;
+  for (const char c : sizes) {
+    const int size = static_cast<unsigned char>(c);
+    // CHAR_MAX ends the groups; some C libraries write it as -1.
+    if (size == CHAR_MAX || size >= 0x80) {
+      repeatsLast = false;
+      break;
+    }
+    if (size > 9) return std::nullopt;
+    if (!value.empty()) value += ';';
+    value += static_cast<char>('0' + size);
+  }
+  if (value.empty()) return std::nullopt;
+  return repeatsLast ? value + ";0" : value;
+}
+
 // A locale string as a key value, in UTF-8: undefined (empty) or not valid
 // in its category's codeset gives nothing.
 std::optional<std::string> Usable(const std::string& value, const std::string& codeset) {
@@ -79,6 +98,7 @@ PosixLocaleValues ReadPosixLocaleValues() {
     values.currency_symbol = conventions.currency_symbol;
     values.mon_thousands_sep = conventions.mon_thousands_sep;
     values.mon_decimal_point = conventions.mon_decimal_point;
+    values.mon_grouping = conventions.mon_grouping;
     values.frac_digits = conventions.frac_digits;
     values.p_cs_precedes = conventions.p_cs_precedes;
     values.p_sep_by_space = conventions.p_sep_by_space;
@@ -92,6 +112,9 @@ PosixLocaleValues ReadPosixLocaleValues() {
     values.numericCodeset = nl_langinfo_l(kNumericCodeset, numeric);
     values.thousands_sep = nl_langinfo_l(THOUSEP, numeric);
     values.decimal_point = nl_langinfo_l(RADIXCHAR, numeric);
+    const locale_t previous = uselocale(numeric);
+    values.grouping = localeconv()->grouping;
+    uselocale(previous);
     freelocale(numeric);
   }
   if (const locale_t time = newlocale(LC_TIME_MASK, "", nullptr)) {
@@ -123,6 +146,8 @@ KeySource PosixLocaleKeySource(PosixLocaleValues values) {
   put("sThousand", thousand ? thousand : Usable(values.thousands_sep, numeric));
   auto decimal = Usable(values.mon_decimal_point, money);
   put("sDecimal", decimal ? decimal : Usable(values.decimal_point, numeric));
+  auto groups = GroupingValue(values.mon_grouping);
+  put("sGrouping", groups ? groups : GroupingValue(values.grouping));
   if (values.frac_digits != CHAR_MAX) putInteger("iCurrDigits", values.frac_digits);
   if (values.p_cs_precedes != CHAR_MAX && values.p_sep_by_space != CHAR_MAX) {
     putInteger("iCurrency",

@@ -9,13 +9,15 @@
 namespace quillo {
 
 // What the C library's locale gives, as it gives it: localeconv() for
-// LC_MONETARY, nl_langinfo for LC_NUMERIC and LC_TIME. Empty strings and
-// CHAR_MAX mean the locale leaves the value undefined. Each category's
+// LC_MONETARY and the numeric grouping, nl_langinfo for the rest of
+// LC_NUMERIC and LC_TIME. Empty strings and CHAR_MAX mean the locale leaves
+// the value undefined; the groupings are localeconv's strings of group sizes. Each category's
 // codeset tells how its strings are encoded (empty: not loaded).
 struct PosixLocaleValues {
   std::string monetaryCodeset, numericCodeset, timeCodeset;
   std::string currency_symbol, mon_thousands_sep, mon_decimal_point;
-  std::string thousands_sep, decimal_point;
+  std::string mon_grouping;
+  std::string thousands_sep, decimal_point, grouping;
   int frac_digits = CHAR_MAX;
   int p_cs_precedes = CHAR_MAX, p_sep_by_space = CHAR_MAX;
   int n_cs_precedes = CHAR_MAX, n_sep_by_space = CHAR_MAX, n_sign_posn = CHAR_MAX;
@@ -32,6 +34,10 @@ PosixLocaleValues ReadPosixLocaleValues();
 //   sCurrency       currency_symbol
 //   sThousand       mon_thousands_sep, else thousands_sep
 //   sDecimal        mon_decimal_point, else decimal_point
+//   sGrouping       mon_grouping, else grouping, each size in turn and a
+//                   final 0 unless CHAR_MAX ends them: "\3" -> "3;0",
+//                   "\3\2" -> "3;2;0", "\3\x7F" -> "3" (a size outside
+//                   1..9, or CHAR_MAX first: undefined)
 //   iCurrDigits     frac_digits
 //   iCurrency       (p_cs_precedes ? 0 : 1) + (p_sep_by_space ? 2 : 0)
 //   iNegCurr        by n_sign_posn, with P = n_cs_precedes, S = n_sep_by_space:

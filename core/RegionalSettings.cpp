@@ -92,6 +92,38 @@ void ReadCurrency(const KeySource& source, std::string& field) {
   field = currency;
 }
 
+// "3;2;0": sizes 1..9, the last one optionally followed by 0, which repeats
+// it; written back in the shortest form, without sizes repeated before the 0.
+void ReadGrouping(const KeySource& source, std::string& field) {
+  const auto value = ValidText(source, "sGrouping");
+  if (!value) return;
+  const std::string_view text = TrimBlanks(*value);
+  if (text.empty() || text.back() == ';') return;
+  std::string sizes;  // one digit per size
+  bool repeatsLast = false;
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const char size = text[i];
+    const bool last = i + 1 == text.size();
+    if (size < '0' || size > '9' || (!last && text[i + 1] != ';')) return;
+    if (size == '0') {
+      if (!last || sizes.empty()) return;
+      repeatsLast = true;
+    } else {
+      sizes += size;
+    }
+  }
+  if (sizes.empty() || sizes.size() > RegionalSettings::kMaxGroupSizes) return;
+  if (repeatsLast) {
+    while (sizes.size() > 1 && sizes[sizes.size() - 2] == sizes.back()) sizes.pop_back();
+  }
+  field.clear();
+  for (const char size : sizes) {
+    if (!field.empty()) field += ';';
+    field += size;
+  }
+  if (repeatsLast) field += ";0";
+}
+
 void ReadInteger(const KeySource& source, std::string_view key, int& field) {
   if (const auto value = source(key)) {
     if (const auto number = ParseIntegerValue(*value)) field = *number;
@@ -124,6 +156,7 @@ RegionalSettings ReadRegionalSettings(const KeySource& source) {
   ReadInteger(source, "iNegCurr", settings.iNegCurr);
   ReadSeparator(source, "sThousand", false, settings.sThousand);
   ReadSeparator(source, "sDecimal", true, settings.sDecimal);
+  ReadGrouping(source, settings.sGrouping);
   // Grouping with the decimal separator would make "1,060,00" of 1060: the
   // decimal separator is needed to read numbers, so grouping gives way.
   if (settings.sThousand == settings.sDecimal) settings.sThousand.clear();

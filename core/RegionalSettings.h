@@ -28,14 +28,22 @@ struct RegionalSettings {
   // (the largest is iNegCurr's 10), and small enough that arithmetic on a
   // field never overflows.
   static constexpr int kMaxIntegerValue = 32767;
+  // Money text has at most 18 integer digits, so at most 17 groups of one
+  // digit are ever separated: more sizes could never matter.
+  static constexpr std::size_t kMaxGroupSizes = 17;
 
   std::string sCurrency;        // currency string of money text
   int iCurrency = 0;            // placement of sCurrency for values >= 0 (0..3)
   int iNegCurr = 0;             // pattern of negative money text (0..10)
   std::string sThousand = ",";  // thousands separator
-  std::string sDecimal = ".";   // decimal separator, in money text and when reading numbers
-  int iCurrDigits = 2;          // decimals in money text
-  std::string sDate = "/";      // date separator
+  // Sizes of the digit groups that sThousand separates, the one next to the
+  // decimal point first; a last size of 0 repeats the size before it, and
+  // without it no groups follow the last size given: "3;0" (the default)
+  // gives 1,234,567, "3;2;0" 12,34,567, "3" 1234,567.
+  std::string sGrouping = "3;0";
+  std::string sDecimal = ".";  // decimal separator, in money text and when reading numbers
+  int iCurrDigits = 2;         // decimals in money text
+  std::string sDate = "/";     // date separator
   std::string sShortDate = "m/d/yy";
   std::string sLongDate = "mmmm d, yyyy";
   std::string sTime = ":";
@@ -79,6 +87,11 @@ using KeySource = std::function<std::optional<std::string>(std::string_view key)
 // - sCurrency (after its cut) holding a bidi control (U+061C, U+200E,
 //   U+200F, U+202A..U+202E, U+2066..U+2069) or a control character, or
 //   beginning with a combining mark, which would sit on the digit before it.
+// sGrouping is sizes of 1 to 9 separated by ";" (at most kMaxGroupSizes of
+// them), optionally ending in ";0", with spaces and tabs around allowed;
+// anything else gives the default. It is kept in its shortest form: a size
+// repeated just before the final 0 goes ("3;3;0" -> "3;0", "3;2;2;0" ->
+// "3;2;0").
 // When sThousand then equals sDecimal (read or default: sDecimal "," with
 // sThousand missing), sThousand becomes empty: no grouping, 1060 -> "1060,00".
 RegionalSettings ReadRegionalSettings(const KeySource& source);

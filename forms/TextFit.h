@@ -35,10 +35,13 @@ struct Fitted {
 // which it is no wider than room. When it is too wide even at floorSize: at
 // floorSize, its start, an ellipsis and its end, each half of what is left
 // of room as far as whole characters allow, so the signs and currency at
-// either end of a money text stay. Left-to-right marks round the ellipsis
-// keep the digits on both sides of it in one run, in reading order, also
-// inside right-to-left text. With each character as wide as the pixel
-// size, room 63 and sizes 12 down to 9:
+// either end of a money text stay. Both ends show where they show in the
+// whole text, in either direction: left-to-right marks round the ellipsis
+// keep the digits on both sides of it in one run, in reading order; in a
+// right-to-left text the separators beside the ellipsis go (they would
+// take the paragraph's direction and leave the digits' run), and the
+// shortened text keeps the direction of the whole. With each character as
+// wide as the pixel size, room 63 and sizes 12 down to 9:
 //   "$1.00"       -> 12, "$1.00"
 //   "$100.00"     ->  9, "$100.00"
 //   "($1,000.00)" ->  9, "($1" LRM "…" LRM "00)"

@@ -39,6 +39,9 @@ expect 1 '{"error":"No amount gives the total $108.26","below":{"amount":"100.00
 # Every digit of a total counts, beyond the 40 bits an amount keeps.
 expect 0 $'Amount  -123456789012.43\nTax     ($10,185,185,093.52)\nTotal   ($133,641,974,105.90)' '' \
   -- --from-total -- -133641974105.90 8.25
+# Group sizes from the intl file.
+printf '[intl]\nsCurrency=$\nsGrouping=3;2;0\n' >"$work/lakh.ini"
+QUILLO_INTL="$work/lakh.ini" expect 0 $'Tax     $1,01,851.86\nTotal   $13,36,419.75' '' -- 1234567.89 8.25
 expect 1 '' "quillo-calc: '1,000' is not a valid floating point value" -- 1,000 8.25
 expect 1 '{"error":"Floating point overflow"}' '' -- --json 1e39 8.25
 expect 1 '' 'quillo-calc: A negative tax rate has no amount inside a total' -- --from-total -- 108 -5

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -109,6 +110,21 @@ TEST(FileReplacementTest, KeepsAnExistingFilesExtendedAttributes) {
     GTEST_SKIP() << "no user attributes on " << folder.path() << ": " << std::strerror(errno);
   }
   ASSERT_EQ(setxattr(path.c_str(), "user.quillo.binary", binary.data(), binary.size(), 0), 0);
+  // An access ACL giving uid 65534 read permission, in the kernel's form:
+  // version 2, then (tag, permissions, id) entries in the order of their tags.
+  const auto entry = [](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+    std::string bytes(8, '\0');
+    std::memcpy(&bytes[0], &tag, 2);
+    std::memcpy(&bytes[2], &permissions, 2);
+    std::memcpy(&bytes[4], &id, 4);
+    return bytes;
+  };
+  constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+  const std::string acl = std::string("\x02\0\0\0", 4) + entry(0x01, 6, kNoId) +
+                          entry(0x02, 4, 65534) + entry(0x04, 4, kNoId) + entry(0x10, 4, kNoId) +
+                          entry(0x20, 0, kNoId);
+  const bool hasAcl =
+      setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
   ASSERT_TRUE(ReplaceFileAtomically(path, "new\n"));
   EXPECT_EQ(ReadFile(path), "new\n");
   const auto attribute = [&](const char* name) {
@@ -118,6 +134,7 @@ TEST(FileReplacementTest, KeepsAnExistingFilesExtendedAttributes) {
   };
   EXPECT_EQ(attribute("user.quillo.note"), "kept");
   EXPECT_EQ(attribute("user.quillo.binary"), binary);
+  if (hasAcl) EXPECT_EQ(attribute("system.posix_acl_access"), acl);
   EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
 }
 

@@ -129,6 +129,33 @@ TEST(MoneyText, UsesMultiByteSeparators) {
   EXPECT_EQ(MoneyText(1234567.891L, settings), "1234567,89 \u20AC");
 }
 
+TEST(MoneyText, GroupsTheIntegerDigitsBySGrouping) {
+  const struct {
+    const char* sGrouping;
+    long double value;
+    const char* expected;
+  } cases[] = {
+      {"3;0", 1234567.891L, "$1,234,567.89"},
+      {"3;2;0", 1234567.891L, "$12,34,567.89"},
+      {"3;2;0", -1234567.891L, "($12,34,567.89)"},
+      {"3;2;0", 123456789012345678.0L, "$1,23,45,67,89,01,23,45,678.00"},
+      {"3;2;0", 999.0L, "$999.00"},
+      {"3;2;0", 1000.0L, "$1,000.00"},
+      {"3;2;0", 0.5L, "$0.50"},
+      {"3", 1234567.891L, "$1234,567.89"},
+      {"3;2", 1234567890.0L, "$12345,67,890.00"},
+      {"4;0", 123456789.0L, "$1,2345,6789.00"},
+      {"1;0", 1234.0L, "$1,2,3,4.00"},
+      {"9;9;0", 123456789012345678.0L, "$123456789,012345678.00"},
+      {"3;2;0", 1e20L, "1E20"},  // the general form has no groups
+  };
+  for (const auto& c : cases) {
+    RegionalSettings settings = DollarSettings();
+    settings.sGrouping = c.sGrouping;
+    EXPECT_EQ(MoneyText(c.value, settings), c.expected) << c.sGrouping;
+  }
+}
+
 TEST(MoneyText, FailsForInfinityAndNaN) {
   for (const long double value :
        {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),

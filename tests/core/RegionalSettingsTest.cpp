@@ -30,9 +30,9 @@ KeySource TableSource(KeyTable table) {
   };
 }
 
-const char* const kAllKeys[] = {"sCurrency",   "iCurrency", "iNegCurr",   "sThousand", "sDecimal",
-                                "iCurrDigits", "sDate",     "sShortDate", "sLongDate", "sTime",
-                                "s1159",       "s2359",     "iTLZero",    "iTime"};
+const char* const kAllKeys[] = {"sCurrency", "iCurrency",   "iNegCurr", "sThousand",  "sGrouping",
+                                "sDecimal",  "iCurrDigits", "sDate",    "sShortDate", "sLongDate",
+                                "sTime",     "s1159",       "s2359",    "iTLZero",    "iTime"};
 
 KeyTable KeysOf(const KeySource& source) {
   KeyTable keys;
@@ -133,6 +133,37 @@ TEST(RegionalSettingsTest, SeparatorsThatMisleadAreMissingAndNeverEqual) {
     const RegionalSettings s = ReadRegionalSettings(TableSource(c.keys));
     EXPECT_EQ(s.sThousand, c.sThousand) << testing::PrintToString(c.keys);
     EXPECT_EQ(s.sDecimal, c.sDecimal) << testing::PrintToString(c.keys);
+  }
+}
+
+TEST(RegionalSettingsTest, GroupSizesAreKeptInTheirShortestFormOrGiveTheDefault) {
+  EXPECT_EQ(ReadRegionalSettings(TableSource({})).sGrouping, "3;0");
+  const std::pair<const char*, const char*> cases[] = {
+      {"3;2;0", "3;2;0"},
+      {"3", "3"},
+      {"3;2", "3;2"},
+      {"4;0", "4;0"},
+      {"3;3;0", "3;0"},
+      {"3;2;2;0", "3;2;0"},
+      {" 3;2;0\t", "3;2;0"},
+      {"1;0", "1;0"},
+      // Not the form: the default.
+      {"", "3;0"},
+      {"0", "3;0"},
+      {"0;0", "3;0"},
+      {"3;", "3;0"},
+      {";3", "3;0"},
+      {"3;0;2", "3;0"},
+      {"12;0", "3;0"},
+      {"3,2,0", "3;0"},
+      {"3; 2", "3;0"},
+      {"-3", "3;0"},
+      {"3;2;0;0", "3;0"},
+      {"1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1", "3;0"},  // 18 sizes
+  };
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(ReadRegionalSettings(TableSource({{"sGrouping", value}})).sGrouping, expected)
+        << value;
   }
 }
 
@@ -314,6 +345,33 @@ TEST(RegionalSettingsTest, PosixMonetarySeparatorsFallBackToNumericOnes) {
   v.decimal_point = ",";
   EXPECT_EQ(PosixLocaleKeySource(v)("sThousand"), "'");
   EXPECT_EQ(PosixLocaleKeySource(v)("sDecimal"), ",");
+}
+
+TEST(RegionalSettingsTest, PosixGroupSizesBecomeTheGroupingKey) {
+  const struct {
+    const char* monetary;
+    const char* numeric;
+    std::optional<std::string> sGrouping;
+  } cases[] = {
+      {"\3", "", "3;0"},
+      {"\3\3", "", "3;3;0"},  // ReadRegionalSettings shortens it
+      {"\3\2", "\3", "3;2;0"},
+      {"\3\x7F", "", "3"},  // CHAR_MAX: no groups after the first
+      {"\3\xFF", "", "3"},  // -1, as some C libraries write it
+      {"\4", "", "4;0"},
+      {"", "\3\2", "3;2;0"},  // undefined for money: the numeric grouping
+      {"\x7F", "\3\2", "3;2;0"},
+      {"", "", std::nullopt},  // C and POSIX
+      {"\x7F", "", std::nullopt},
+      {"\x0C", "", std::nullopt},  // a group of 12 has no key form
+  };
+  for (const auto& c : cases) {
+    PosixLocaleValues v = UsLikeValues();
+    v.mon_grouping = c.monetary;
+    v.grouping = c.numeric;
+    EXPECT_EQ(PosixLocaleKeySource(v)("sGrouping"), c.sGrouping)
+        << testing::PrintToString(c.monetary) << " / " << testing::PrintToString(c.numeric);
+  }
 }
 
 TEST(RegionalSettingsTest, PosixStringsAreConvertedFromTheirCategorysCodeset) {
@@ -549,19 +607,13 @@ class CompiledLocales : public testing::Test {
 TEST_F(CompiledLocales, UnitedStatesEnglish) {
   Compile("en_US", "UTF-8");
   const KeyTable expected = {
-      {"sCurrency", "$"},
-      {"iCurrency", "0"},
-      {"iNegCurr", "1"},
-      {"sThousand", ","},
-      {"sDecimal", "."},
-      {"iCurrDigits", "2"},
-      {"sShortDate", "mm/dd/yyyy"},
-      {"sDate", "/"},
-      {"sLongDate", "mmmm d, yyyy"},
-      {"iTime", "0"},
-      {"iTLZero", "1"},
-      {"sTime", ":"},
-      {"s1159", "AM"},
+      {"sCurrency", "$"},     {"iCurrency", "0"},
+      {"iNegCurr", "1"},      {"sThousand", ","},
+      {"sGrouping", "3;3;0"}, {"sDecimal", "."},
+      {"iCurrDigits", "2"},   {"sShortDate", "mm/dd/yyyy"},
+      {"sDate", "/"},         {"sLongDate", "mmmm d, yyyy"},
+      {"iTime", "0"},         {"iTLZero", "1"},
+      {"sTime", ":"},         {"s1159", "AM"},
       {"s2359", "PM"},
   };
   EXPECT_EQ(PosixKeys("en_US.UTF-8"), expected);
@@ -574,13 +626,10 @@ TEST_F(CompiledLocales, FrenchOfFrance) {
       {"iCurrency", "3"},       // "* $"
       {"iNegCurr", "8"},        // "-* $"
       {"sThousand", "\u202F"},  // U+202F narrow no-break space
-      {"sDecimal", ","},
-      {"iCurrDigits", "2"},
-      {"sShortDate", "dd/mm/yyyy"},
-      {"sDate", "/"},
-      {"sLongDate", "d mmmm yyyy"},
-      {"iTime", "1"},
-      {"iTLZero", "1"},
+      {"sGrouping", "3;0"},    {"sDecimal", ","},
+      {"iCurrDigits", "2"},    {"sShortDate", "dd/mm/yyyy"},
+      {"sDate", "/"},          {"sLongDate", "d mmmm yyyy"},
+      {"iTime", "1"},          {"iTLZero", "1"},
       {"sTime", ":"},
   };
   EXPECT_EQ(PosixKeys("fr_FR.UTF-8"), expected);
@@ -621,6 +670,45 @@ TEST_F(CompiledLocales, SystemSettingsTakeTheIniFileFirstThenTheLocale) {
 
 // Locales as a user starts the program under them: the settings read and
 // the tax and total of 1000 at 6 %.
+// The Indian subcontinent's locales group by three, then by two; C and an
+// intl file without sGrouping keep groups of three.
+TEST_F(CompiledLocales, GroupSizesComeFromTheLocale) {
+  ASSERT_NO_FATAL_FAILURE(CompileAll({
+      {"en_IN", "UTF-8", "en_IN.UTF-8"},
+      {"hi_IN", "UTF-8", "hi_IN.UTF-8"},
+      {"ta_IN", "UTF-8", "ta_IN.UTF-8"},
+      {"en_US", "UTF-8", "en_US.UTF-8"},
+  }));
+  const std::string threes = folder_ + "/threes.ini";
+  std::ofstream(threes) << "[intl]\nsGrouping=3;0\n";
+  const std::string noGrouping = folder_ + "/currency.ini";
+  std::ofstream(noGrouping) << "[intl]\nsCurrency=Rs\n";
+  const struct {
+    std::string locale, intlPath, total;
+  } cases[] = {
+      {"en_IN.UTF-8", "", "\u20B913,36,419.75"},
+      {"hi_IN.UTF-8", "", "\u20B913,36,419.75"},
+      {"ta_IN.UTF-8", "", "\u20B913,36,419.75"},
+      {"en_IN.UTF-8", threes, "\u20B91,336,419.75"},
+      {"en_IN.UTF-8", noGrouping, "Rs13,36,419.75"},
+      {"en_US.UTF-8", "", "$1,336,419.75"},
+      {"C", "", "1,336,419.75"},
+      {"C", noGrouping, "Rs1,336,419.75"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InChild(
+                  c.locale,
+                  [] {
+                    return ComputeTaxAndTotal("1234567.89", "8.25",
+                                              ReadSystemRegionalSettings("/nonexistent"))
+                        .total;
+                  },
+                  c.intlPath),
+              c.total)
+        << c.locale << " " << c.intlPath;
+  }
+}
+
 TEST_F(CompiledLocales, RealLocalesGiveTheirSettingsAndResults) {
   ASSERT_NO_FATAL_FAILURE(CompileAll({
       {"en_US", "UTF-8", "en_US.UTF-8"},

@@ -699,7 +699,13 @@ TEST(ProfileFaultTest, EveryPartOfThePathIsCheckedAndNewFoldersArePrivate) {
       Own(root / "home", victim.user);
       Snapshot expected = SnapTree(root);
 
+      // Qt wants a runtime folder of the user's own.
+      fs::create_directory(folder.path() / "runtime");
+      Own(folder.path() / "runtime", victim.user);
+      fs::permissions(folder.path() / "runtime", fs::perms::owner_all);
       std::vector<std::string> prefix = victim.prefix;
+      prefix.push_back("env");
+      prefix.push_back("XDG_RUNTIME_DIR=" + (folder.path() / "runtime").string());
       for (const char* word : {"sh", "-c", "umask 000 && exec \"$@\"", "sh"})
         prefix.push_back(word);
       Closer closer(profile, prefix);

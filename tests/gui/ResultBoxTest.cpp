@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "CompiledLocale.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "TResultBox.h"
@@ -41,15 +42,38 @@ QString Accessible(QWidget* widget, QAccessible::Text text) {
 
 // Where character index of text lies from the left, as text lays out in
 // font as a paragraph of its own direction.
-qreal VisualX(const QString& text, const QFont& font, int index) {
-  QTextLayout layout(text, font);
+void LayOut(QTextLayout& layout) {
   QTextOption option;
-  option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setTextDirection(layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   layout.setTextOption(option);
   layout.beginLayout();
-  QTextLine line = layout.createLine();
+  layout.createLine();
   layout.endLayout();
-  return line.cursorToX(index);
+}
+
+qreal VisualX(const QString& text, const QFont& font, int index) {
+  QTextLayout layout(text, font);
+  LayOut(layout);
+  return layout.lineAt(0).cursorToX(index);
+}
+
+// The characters of text from left to right as they show, laid out as
+// VisualX lays them out; the invisible marks are left out.
+QString VisualOrder(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  LayOut(layout);
+  QList<std::pair<qreal, QChar>> placed;
+  for (int i = 0; i < text.size(); ++i) {
+    // Where the character's own glyphs are drawn.
+    const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+    if (text[i].category() == QChar::Other_Format || runs.isEmpty()) continue;
+    placed.append({runs.front().positions().front().x(), text[i]});
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QString order;
+  for (const auto& [x, c] : placed) order += c;
+  return order;
 }
 
 }  // namespace
@@ -93,6 +117,38 @@ class ResultBoxTest : public QObject {
       return characters * pixelSize;
     };
     QCOMPARE(textfit::FitText(text, room, 12, 9, width), (textfit::Fitted{size, shown}));
+  }
+
+  // Shortened, a result shows the two ends of the whole as it would show
+  // them, left and right, in either direction: the sign beside the digits
+  // it belongs to, the currency at its own end.
+  void shortenedResultKeepsBothEndsInPlace_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "-123456789012";
+    QTest::newRow("he_IL") << "he_IL"
+                           << "-123456789012";
+    QTest::newRow("en_US") << "en_US"
+                           << "-123456789012345";
+  }
+  void shortenedResultKeepsBothEndsInPlace() {
+    QFETCH(QString, locale);
+    QFETCH(QString, amount);
+    const auto settings = CompiledLocaleSettings(locale.toStdString());
+    if (!settings) QSKIP("localedef or the locale's source is missing");
+    ShowCalculator(*settings);
+    Enter(amount, "8" + QString::fromStdString(settings->sDecimal) + "25");
+    for (const char* name : {"Edit3", "Edit4"}) {
+      TResultBox* box = Box(name);
+      QVERIFY2(box->ShownText() != box->text(), qPrintable(box->text()));
+      const QString whole = VisualOrder(box->text(), box->font());
+      const QString shown = VisualOrder(box->ShownText(), box->font());
+      const qsizetype ellipsis = shown.indexOf(textfit::kEllipsis);
+      QVERIFY2(ellipsis > 0 && ellipsis < shown.size() - 1, qPrintable(shown));
+      QVERIFY2(whole.startsWith(shown.left(ellipsis)) && whole.endsWith(shown.mid(ellipsis + 1)),
+               qPrintable(shown + " of " + whole));
+    }
   }
 
   void init() {
