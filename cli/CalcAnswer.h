@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "RateBook.h"
 #include "RegionalSettings.h"
 
 namespace quillo {
@@ -39,7 +41,19 @@ struct CalcAnswer {
 CalcAnswer Answer(CalcDirection direction, CalcFormat format, std::string_view first,
                   std::string_view rate, const RegionalSettings& settings);
 
-// The answer to a line of input that is not two fields: an error.
-CalcAnswer MalformedLineAnswer(CalcDirection direction, CalcFormat format);
+// The same for taxes in layers: an amount (or a total) and the layers. Each
+// tax is on a line of its own, named by its layer:
+// Forward, text:  ("100", "5 GST; 9.975 QST") ->
+//   "GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal        $114.98\n"
+// Forward, JSON:  {"amount":"100","taxes":[{"name":"GST","rate":"5","tax":"$5.00"},
+//                  {"name":"QST","rate":"9.975","tax":"$9.98"}],"tax":"$14.98","total":"$114.98"}
+// Back: the same with the amount found ("Amount" first in text); no amount
+// and errors as above.
+CalcAnswer LayeredAnswer(CalcDirection direction, CalcFormat format, std::string_view first,
+                         const std::vector<TaxLayer>& layers, const RegionalSettings& settings);
+
+// The answer to a line of input that is not two fields (one with taxes in
+// layers): an error.
+CalcAnswer MalformedLineAnswer(CalcDirection direction, CalcFormat format, bool layered);
 
 }  // namespace quillo

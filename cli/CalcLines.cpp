@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "CalcOperands.h"
 #include "ExitStatus.h"
 #include "LineStream.h"
 
@@ -40,16 +41,14 @@ int AnswerLines(const CalcOptions& options, const RegionalSettings& settings, Ca
       [&](std::optional<std::string_view> line) {
         ++lineNumber;
         if (!line) {
-          take(MalformedLineAnswer(options.direction, options.format));
+          take(MalformedLineAnswer(options.direction, options.format, options.layers.has_value()));
           return;
         }
         const std::vector<std::string_view> fields = Fields(*line);
         if (fields.empty()) {
           return;  // blank lines separate nothing and need no answer
         }
-        take(fields.size() == 2
-                 ? Answer(options.direction, options.format, fields[0], fields[1], settings)
-                 : MalformedLineAnswer(options.direction, options.format));
+        take(AnswerFields(options, fields, settings));
       },
       // A reader that went away takes no more answers.
       [&] { return output.Flush(); });
