@@ -88,6 +88,12 @@ std::optional<std::string> ParseRate(std::string_view text, std::string_view dec
   return rate;
 }
 
+// A name that begins with a "%" standing alone would be read as the rate's.
+bool StartsWithPercentWord(std::string_view name) {
+  return name.starts_with(kPercent) &&
+         (name.size() == kPercent.size() || IsBlank(name[kPercent.size()]));
+}
+
 std::optional<TaxLayer> ParseTaxLayer(std::string_view text, std::string_view decimalSeparator) {
   text = Trim(text);
   const std::size_t rateEnd = std::min(text.find_first_of(" \t"), text.size());
@@ -96,8 +102,7 @@ std::optional<TaxLayer> ParseTaxLayer(std::string_view text, std::string_view de
   // A percent sign after the rate, as people write it, says nothing more.
   if (rateText.ends_with(kPercent)) {
     rateText.remove_suffix(kPercent.size());
-  } else if (name.starts_with(kPercent) &&
-             (name.size() == kPercent.size() || IsBlank(name[kPercent.size()]))) {
+  } else if (StartsWithPercentWord(name)) {
     name = Trim(name.substr(kPercent.size()));
   }
   std::optional<std::string> rate = ParseRate(rateText, decimalSeparator);
@@ -149,7 +154,8 @@ std::string TaxLayersText(const std::vector<TaxLayer>& layers, std::string_view 
 
 bool IsTaxLayerName(std::string_view name) {
   return IsPlainText(name) && Trim(name) == name &&
-         name.find(kLayerSeparator) == std::string_view::npos && !WithoutOnTotal(name);
+         name.find(kLayerSeparator) == std::string_view::npos && !WithoutOnTotal(name) &&
+         !StartsWithPercentWord(name);
 }
 
 bool IsRateBookName(std::string_view name) {

@@ -72,7 +72,8 @@ std::string TaxLayersText(const std::vector<TaxLayer>& layers,
 
 // Whether name can be a layer's name that reads back as written: valid
 // UTF-8 without control characters or ";", no spaces or tabs around it,
-// and not ending in "on total". The empty name is one.
+// not ending in "on total" and not beginning with a "%" of its own. The
+// empty name is one.
 bool IsTaxLayerName(std::string_view name);
 
 // Whether name can name an entry: a profile key (not empty, no spaces or

@@ -1,7 +1,7 @@
 // A profile's [Rates] section read as the rate book, under varied regional
 // settings. Every entry read must be written back as the same entry, the
-// unreadable ones must stay, and a total typed after the entries' layers
-// goes through the layered back-calculation: only the documented errors
+// unreadable ones must stay, and a total typed before the profile goes
+// through the layered back-calculation of the first entry: only the documented errors
 // may escape, and every answer must be one the forward computation gives
 // back.
 
@@ -65,8 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (settings.sDecimal.find_first_of(" \t;") == std::string::npos) {
       Expect(quillo::ParseTaxLayers(shown, settings.sDecimal) == entry.layers);
     }
-    ExpectKeepsItsPromise(totalText, entry.layers, settings);
   }
+  // The back-calculation on the first entry only, so that an input costs one
+  // search however many entries it holds.
+  if (!book.entries.empty())
+    ExpectKeepsItsPromise(totalText, book.entries.front().layers, settings);
   // Entries the profile holds twice in other cases are read once; written
   // back, every entry reads as it was and the unreadable ones stay.
   if (quillo::WriteRateBook(profile, book.entries)) {

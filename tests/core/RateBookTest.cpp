@@ -38,11 +38,27 @@ TEST(ParseTaxLayers, ReadsRatesNamesAndLayersOnTotal) {
 }
 
 TEST(ParseTaxLayers, RefusesWhatIsNoLayer) {
-  for (const char* text :
-       {"", " ", "5;", ";5", "5;;6", "GST", "-5 X", "+5 X", "5%% X", "%", "1e3", "5.5.5 X", ". X",
-        "9,975 QST", "5\tA\x01", "5 \xC3", "1000000000000000000000000000000000000000",
-        "0.00000000000000000000000000000000000000001", "1;2;3;4;5;6;7;8;9",
-        "5 A on total on total"}) {
+  for (const char* text : {"",
+                           " ",
+                           "5;",
+                           ";5",
+                           "5;;6",
+                           "GST",
+                           "-5 X",
+                           "+5 X",
+                           "5%% X",
+                           "%",
+                           "1e3",
+                           "5.5.5 X",
+                           ". X",
+                           "9,975 QST",
+                           "5\tA\x01",
+                           "5 \xC3",
+                           "1000000000000000000000000000000000000000",
+                           "0.00000000000000000000000000000000000000001",
+                           "1;2;3;4;5;6;7;8;9",
+                           "5 A on total on total",
+                           "5% % GST"}) {
     EXPECT_EQ(ParseTaxLayers(text), std::nullopt) << text;
   }
   EXPECT_TRUE(ParseTaxLayers("1;2;3;4;5;6;7;8"));
@@ -59,7 +75,8 @@ TEST(RateBookNames, AreWhatReadsBack) {
   for (const char* name : {"", "GST", "Taxe québécoise", "a on totality"}) {
     EXPECT_TRUE(IsTaxLayerName(name)) << name;
   }
-  for (const char* name : {" GST", "GST ", "A;B", "on total", "Tax on total", "\xFF", "a\tb"}) {
+  for (const char* name :
+       {" GST", "GST ", "A;B", "on total", "Tax on total", "\xFF", "a\tb", "%", "% GST"}) {
     EXPECT_FALSE(IsTaxLayerName(name)) << name;
   }
   for (const char* name : {"Texas", "Germany reduced", "PEI 2012", "Québec"}) {
