@@ -22,7 +22,12 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
   connect(activation_, &quillo::ActivationSource::Activated, this, &TCalendarForm::Activated);
 }
 
-TCalendarForm::~TCalendarForm() = default;
+TCalendarForm::~TCalendarForm() {
+  // QWidget's destructor, which runs after ui is freed, hides the window and
+  // so moves the focus: an activation it reports must not reach Activated,
+  // which reads ui.
+  disconnect(activation_, nullptr, this, nullptr);
+}
 
 void TCalendarForm::setVisible(bool visible) {
   if (visible && !ui) BuildControls();
@@ -101,6 +106,9 @@ void TCalendarForm::Calendar1Change() {
       QString::fromStdString(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
   ui->Panel2->setText(QString::number(date.year));
   ui->Panel3->setText(QString::fromStdString(dateText_));
+  constexpr int kMonthsPerYear = 12;
+  ui->SpinButton1->SetAccessibleValue(date.month, 1, kMonthsPerYear);
+  ui->SpinButton2->SetAccessibleValue(date.year, quillo::kMinYear, quillo::kMaxYear);
   // A screen reader on the grid hears which day the arrow keys reached.
   ui->Calendar1->setAccessibleDescription(ui->Panel3->text());
 }

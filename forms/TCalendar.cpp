@@ -2,12 +2,15 @@
 
 #include <qdrawutil.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+
+#include "AccessibleControls.h"
 
 namespace calendar {
 namespace {
@@ -65,12 +68,55 @@ int DayAtCell(int year, int month, int startOfWeek, Cell cell) {
 
 }  // namespace calendar
 
-TCalendar::TCalendar(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+TCalendar::TCalendar(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  quillo::InstallAccessibleControls();
+}
 
 void TCalendar::SetCalendarDate(quillo::Date date) {
   date_ = quillo::EncodeDate(date.year, date.month, date.day);
   update();
+  NotifyAssistiveTechnology();
   emit OnChange();
+}
+
+int TCalendar::CurrentDayChildIndex() const {
+  return ChildIndex(calendar::CellOfDay(date_.year, date_.month, date_.day, startOfWeek_));
+}
+
+QString TCalendar::DayNameOfColumn(int column) const {
+  return dayNames_[static_cast<std::size_t>(calendar::WeekdayOfColumn(column, startOfWeek_))];
+}
+
+// Another month renames the day cells; the focus goes to the new day's cell.
+void TCalendar::NotifyAssistiveTechnology() {
+  if (!QAccessible::isActive()) return;
+  if (date_.year != notifiedYear_ || date_.month != notifiedMonth_) {
+    notifiedYear_ = date_.year;
+    notifiedMonth_ = date_.month;
+    for (int child = ChildIndex({0, 1}); child < calendar::kColumns * calendar::kRows; ++child) {
+      QAccessibleEvent renamed(this, QAccessible::NameChanged);
+      renamed.setChild(child);
+      QAccessible::updateAccessibility(&renamed);
+    }
+  }
+  QAccessibleEvent selected(this, QAccessible::SelectionAdd);
+  selected.setChild(CurrentDayChildIndex());
+  QAccessible::updateAccessibility(&selected);
+  NotifyFocusedDay();
+}
+
+void TCalendar::NotifyFocusedDay() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleEvent focused(this, QAccessible::Focus);
+  focused.setChild(CurrentDayChildIndex());
+  QAccessible::updateAccessibility(&focused);
+}
+
+void TCalendar::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // Qt tells of the grid's own focus after this; the day's cell follows it.
+  QMetaObject::invokeMethod(this, &TCalendar::NotifyFocusedDay, Qt::QueuedConnection);
 }
 
 void TCalendar::SetStartOfWeek(int weekday) {
@@ -124,7 +170,7 @@ void TCalendar::paintEvent(QPaintEvent*) {
       QColor ink = colours.color(QPalette::Text);
       if (row == 0) {
         qDrawShadePanel(&painter, box, colours, false, 1, &colours.button());
-        text = dayNames_[static_cast<std::size_t>(calendar::WeekdayOfColumn(column, startOfWeek_))];
+        text = DayNameOfColumn(column);
         ink = colours.color(QPalette::ButtonText);
       } else {
         const int day = calendar::DayAtCell(date_.year, date_.month, startOfWeek_, cell);

@@ -80,18 +80,30 @@ class TCalendar : public QWidget {
 
   QSize sizeHint() const override;
 
+  // For the grid's accessible interface: its cells are its children, row
+  // by row from the header row.
+  static int ChildIndex(calendar::Cell cell) { return cell.row * calendar::kColumns + cell.column; }
+  int CurrentDayChildIndex() const;
+  QString DayNameOfColumn(int column) const;
+
  signals:
   void OnChange();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void MoveByDays(long days);
+  void NotifyAssistiveTechnology();
+  void NotifyFocusedDay();
 
   quillo::Date date_;
   int startOfWeek_ = 0;
   std::array<QString, quillo::kDaysPerWeek> dayNames_;
+  // The month whose day numbers screen readers were last told about.
+  int notifiedYear_ = 0;
+  int notifiedMonth_ = 0;
 };

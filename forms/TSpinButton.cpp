@@ -1,11 +1,14 @@
 #include "TSpinButton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+
+#include "AccessibleControls.h"
 
 namespace {
 
@@ -61,6 +64,7 @@ QRect SpinHalfRect(QSize size, SpinHalf half) {
 TSpinButton::TSpinButton(QWidget* parent)
     : QWidget(parent), timer_(std::make_unique<PreciseRepeatTimer>()) {
   setFocusPolicy(Qt::StrongFocus);
+  quillo::InstallAccessibleControls();
 }
 
 TSpinButton::~TSpinButton() = default;
@@ -68,6 +72,20 @@ TSpinButton::~TSpinButton() = default;
 void TSpinButton::SetRepeatTimer(std::unique_ptr<RepeatTimer> timer) {
   EndHold();
   timer_ = std::move(timer);
+}
+
+void TSpinButton::SetAccessibleValue(int value, int minimum, int maximum) {
+  accessibleMinimum_ = minimum;
+  accessibleMaximum_ = maximum;
+  if (value == accessibleValue_) return;
+  accessibleValue_ = value;
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TSpinButton::ClickLater(SpinHalf half) {
+  QMetaObject::invokeMethod(
+      this, [this, half] { Raise(half); }, Qt::QueuedConnection);
 }
 
 QSize TSpinButton::sizeHint() const {

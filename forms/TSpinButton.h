@@ -41,6 +41,17 @@ class TSpinButton : public QWidget {
 
   void SetRepeatTimer(std::unique_ptr<RepeatTimer> timer);
 
+  // The value a screen reader hears for the button (the month or year it
+  // steps) and its range; the window keeps it up to date.
+  void SetAccessibleValue(int value, int minimum, int maximum);
+  int AccessibleValue() const { return accessibleValue_; }
+  int AccessibleMinimum() const { return accessibleMinimum_; }
+  int AccessibleMaximum() const { return accessibleMaximum_; }
+  // Raises the half's event from the event loop, as for an assistive
+  // technology's increase or decrease action: what the event raises is
+  // reported there, not back to the caller.
+  void ClickLater(SpinHalf half);
+
   QSize sizeHint() const override;
 
  signals:
@@ -62,4 +73,7 @@ class TSpinButton : public QWidget {
   std::unique_ptr<RepeatTimer> timer_;
   SpinHalf held_ = SpinHalf::None;  // the half the mouse button went down on
   bool pointerOnHeld_ = false;
+  int accessibleValue_ = 0;
+  int accessibleMinimum_ = 0;
+  int accessibleMaximum_ = 0;
 };

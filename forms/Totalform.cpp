@@ -10,6 +10,7 @@
 #include "EntryBox.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "EveryBoxKeys.h"
 #include "FontPixelSizes.h"
 #include "KeepOnScreen.h"
 #include "MessageLabel.h"
@@ -128,6 +129,12 @@ bool TTotalForm::eventFilter(QObject* watched, QEvent* event) {
     return Edit1KeyPress(watched, static_cast<QKeyEvent*>(event));
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void TTotalForm::keyPressEvent(QKeyEvent* event) {
+  // The boxes pass these keys on to the window.
+  if (quillo::MoveThroughEveryBox(*event, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})) return;
+  QDialog::keyPressEvent(event);
 }
 
 void TTotalForm::Button1Click() {

@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "AccessibleControls.h"
 #include "BringToFront.h"
 #include "EntryBox.h"
+#include "EveryBoxKeys.h"
 #include "FontPixelSizes.h"
 #include "IniFile.h"
 #include "KeepOnScreen.h"
@@ -61,7 +63,12 @@ std::vector<quillo::ScreenArea> ScreenAreas() {
 
 }  // namespace
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // QWidget's destructor, which runs after ui is freed, hides the window and
+  // so moves the focus: the handler of focusChanged reads ui and must not
+  // run from there.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 template <typename Sender, typename Signal>
 void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
@@ -77,6 +84,7 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       tape_(new TapeModel(this)),
       settleTimer_(MakeQtSettleTimer()) {
   ui->setupUi(this);
+  quillo::InstallAccessibleControls();  // Stay-on-Top's check box
   ApplyFontPixelSizes(*this);
   // Nothing recalculates yet.
   quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
@@ -223,6 +231,7 @@ bool TForm1::Edit1KeyPress(const QKeyEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // The boxes pass these keys on to the window.
+  if (quillo::MoveThroughEveryBox(*event, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})) return;
   const bool menuKey = event->key() == Qt::Key_Menu ||
                        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
   if (!menuKey) {

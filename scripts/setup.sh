@@ -15,6 +15,7 @@ packages=(
   nlohmann-json3-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   faketime imagemagick wmctrl
+  at-spi2-core python3-pyatspi
   python3
 )
 

@@ -36,7 +36,7 @@ for language in C de_DE fr_FR es_ES; do
   pids+=("$quillo")
   main=$(calculator_window) || fail "no Quillo window ($language)"
   choose_menu_command "$main" 4 4 5
-  wait_for 10 shown 'Quillo.*:  ' || fail "Amount from Total showed no window ($language)"
+  wait_for 10 window_shown 'Quillo.*:  ' || fail "Amount from Total showed no window ($language)"
   window=$(xdotool search --onlyvisible --name 'Quillo.*:  ' | head -n 1)
   caption=$(xdotool getwindowname "$window")
 

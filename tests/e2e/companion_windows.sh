@@ -39,7 +39,7 @@ expect_brought_back() {
 }
 
 menu_command 2
-wait_for 10 shown Calendar || fail "the Calendar command showed no window"
+wait_for 10 window_shown Calendar || fail "the Calendar command showed no window"
 calendar=$(window_named Calendar)
 wait_for 5 active "$calendar" || fail "the calendar window is not active when shown"
 
@@ -52,15 +52,15 @@ expect_brought_back "$calendar" "the calendar window"
 
 # The About box, closed while minimised, opens normally the next time.
 menu_command 3
-wait_for 10 shown '^About$' || fail "the About command showed no box"
+wait_for 10 window_shown '^About$' || fail "the About command showed no box"
 about=$(window_named '^About$')
 xdotool windowminimize --sync "$about"
 wait_for 5 minimised "$about" || fail "the window manager did not minimise the About box"
 wmctrl -ic "$about"
-about_gone() { ! shown '^About$'; }
+about_gone() { ! window_shown '^About$'; }
 wait_for 10 about_gone || fail "the minimised About box did not close"
 menu_command 3
-wait_for 10 shown '^About$' || fail "the About command showed no box the second time"
+wait_for 10 window_shown '^About$' || fail "the About command showed no box the second time"
 expect_brought_back "$(window_named '^About$')" "the About box"
 xdotool key Return
 wait_for 10 about_gone || fail "Enter did not close the About box"

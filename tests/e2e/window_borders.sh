@@ -16,7 +16,7 @@ set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 start_quillo "$1"
 
-gone() { ! shown "$1"; }
+gone() { ! window_shown "$1"; }
 # Fails unless window $1 ($3 names it) declares the hints $2.
 expect_hints() {
   local hints
@@ -28,13 +28,13 @@ expect_hints() {
 expect_hints "$main" "0x3, 0x2e, 0x3e" "the calculator"
 
 choose_menu_command "$main" 4 4 2
-wait_for 10 shown Calendar || fail "the Calendar command showed no window"
+wait_for 10 window_shown Calendar || fail "the Calendar command showed no window"
 expect_hints "$(window_named Calendar)" "0x3, 0x6, 0xe" "the calendar"
 xdotool key Escape
 wait_for 10 gone Calendar || fail "Escape did not close the calendar"
 
 choose_menu_command "$main" 4 4 3
-wait_for 10 shown '^About$' || fail "the About command showed no box"
+wait_for 10 window_shown '^About$' || fail "the About command showed no box"
 expect_hints "$(window_named '^About$')" "0x3, 0x26, 0x1e" "the About box"
 xdotool key Return
 wait_for 10 gone '^About$' || fail "Enter did not close the About box"

@@ -84,8 +84,15 @@ choose_menu_command() {
 }
 
 # The id of the calculator window, once it is shown.
+# A search ends with an X error when a window it looks at goes meanwhile
+# (the splash window, under load): it is tried again, for up to 30 s.
 calculator_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^Quillo$' | head -n 1
+  local id tries=300
+  until id=$(xdotool search --onlyvisible --name '^Quillo$' 2>/dev/null | head -n 1) && [[ -n $id ]]; do
+    ((--tries > 0)) || return 1
+    sleep 0.1
+  done
+  echo "$id"
 }
 
 # Starts the program, command line "$@", with its output in $work/quillo.log;
@@ -99,7 +106,7 @@ start_quillo() {
 
 # The id of a shown window whose name matches $1, and whether there is one.
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-shown() { [[ -n $(window_named "$1") ]]; }
+window_shown() { [[ -n $(window_named "$1") ]]; }
 
 # Whether process $1 has ended (it may be a zombie until waited for).
 exited() {

@@ -244,6 +244,91 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Accessible(grid, QAccessible::Description), QString("10/1/26"));
   }
 
+  // Ctrl+Tab and Ctrl+Shift+Tab reach every box, the results too, with its
+  // text selected for copying; Tab still moves between the entry boxes.
+  void everyBoxIsReachedByCtrlTab_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("calculator") << "calculator";
+    QTest::newRow("Amount from Total") << "total";
+  }
+  void everyBoxIsReachedByCtrlTab() {
+    QFETCH(QString, window);
+    QWidget* shown = form_.get();
+    if (window == "calculator") ShowActive(form_.get());
+    if (window == "total") shown = OpenTotalForm();
+    const auto box = [shown](const char* name) { return shown->findChild<QLineEdit*>(name); };
+    box("Edit1")->setFocus(Qt::TabFocusReason);
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+      return QApplication::focusWidget()->objectName();
+    };
+    QStringList forward, back;
+    for (int i = 0; i < 4; ++i) forward << press(Qt::ControlModifier);
+    for (int i = 0; i < 4; ++i) back << press(Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(forward, (QStringList{"Edit2", "Edit3", "Edit4", "Edit1"}));
+    QCOMPARE(back, (QStringList{"Edit4", "Edit3", "Edit2", "Edit1"}));
+    press(Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box("Edit4")->selectedText(), box("Edit4")->text());
+    QCOMPARE(press(Qt::NoModifier), QString("Edit1"));
+    QCOMPARE(press(Qt::NoModifier), QString("Edit2"));
+  }
+
+  // The spin buttons tell the month and the year they step and step them
+  // by their increase and decrease actions.
+  void spinButtonsHaveValuesAndActions() {
+    ShowActive(calendar_);
+    QAccessibleInterface* month =
+        QAccessible::queryAccessibleInterface(calendar_->findChild<QWidget*>("SpinButton1"));
+    QAccessibleInterface* year =
+        QAccessible::queryAccessibleInterface(calendar_->findChild<QWidget*>("SpinButton2"));
+    QCOMPARE(month->role(), QAccessible::SpinBox);
+    QCOMPARE(month->valueInterface()->currentValue().toInt(), 9);
+    QCOMPARE(year->valueInterface()->currentValue().toInt(), 2026);
+    month->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QTRY_COMPARE(month->valueInterface()->currentValue().toInt(), 10);
+    year->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QTRY_COMPARE(year->valueInterface()->currentValue().toInt(), 2025);
+    QCOMPARE(calendar_->findChild<QLabel*>("Panel1")->text(), QString("October"));
+  }
+
+  // The grid is a table of day cells under day-name headers, its selected
+  // and focused cell the date's, in whatever month it turns to. (The focus
+  // events that follow the date need a screen reader's bridge: the
+  // end-to-end test checks them.)
+  void gridIsATableWhoseCellFollowsTheDate() {
+    ShowActive(calendar_);
+    auto* grid = calendar_->findChild<TCalendar*>("Calendar1");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->tableInterface()->columnDescription(0), QString("Sun"));
+    QAccessibleInterface* today = table->tableInterface()->cellAt(4, 3);  // Wednesday 30
+    QCOMPARE(today->text(QAccessible::Name), QString("30"));
+    QVERIFY(today->state().selected);
+    QVERIFY(today->state().focused);
+
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QVERIFY(!today->state().selected);
+    QAccessibleInterface* eighth = table->tableInterface()->cellAt(1, 4);  // Thursday 8 October
+    QCOMPARE(eighth->text(QAccessible::Name), QString("8"));
+    QVERIFY(eighth->state().selected);
+    QVERIFY(eighth->state().focused);
+  }
+
+  // Stay-on-Top is a check box, so that a reader tells it off from on.
+  void stayOnTopIsACheckBox() {
+    ShowActive(form_.get());
+    auto* stayOnTop = form_->findChild<QAction*>("StayonTop1");
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(stayOnTop);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->role(), QAccessible::CheckBox);
+    QCOMPARE(item->text(QAccessible::Name), QString("Stay-on-Top"));
+    QVERIFY(item->state().checkable);
+    QVERIFY(!item->state().checked);
+    stayOnTop->trigger();
+    QVERIFY(item->state().checked);
+  }
+
   void calendarClosesByKeyboardFromEveryControl_data() {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<int>("key");

@@ -12,7 +12,11 @@ build=$1
 work=$(mktemp -d)
 program_pid=
 cleanup() {
-  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+  if [[ -n "$program_pid" ]]; then
+    kill "$program_pid" 2>/dev/null || true
+    # Ending, it writes its profile into $work: removed only after that.
+    wait "$program_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
