@@ -1,92 +1,18 @@
 #include "CalcAnswer.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "AmountFromTotal.h"
 #include "Errors.h"
-#include "LayeredTaxes.h"
+#include "MoneyText.h"
 #include "SalesTax.h"
 #include "StringTable.h"
 
 namespace quillo {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-std::string JsonLine(const Json& object) {
-  return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-// The width of the labels of TextLine, and the room after a longer one.
-constexpr std::size_t kLabelWidth = 8;
+// The room after the longest label of a layer.
 constexpr std::size_t kLabelGap = 2;
-
-// "Total   $108.25": the label padded to width so that the values line up.
-std::string TextLine(std::string_view label, std::string_view value,
-                     std::size_t width = kLabelWidth) {
-  std::string line(label);
-  line.resize(width, ' ');
-  return line.append(value) + "\n";
-}
-
-CalcAnswer ErrorAnswer(CalcFormat format, const std::string& message) {
-  if (format == CalcFormat::kJson) {
-    return {JsonLine(Json{{"error", message}}), "", false};
-  }
-  return {"", message, false};
-}
-
-// No amount gives total: the two amounts around it.
-CalcAnswer NoAmountAnswer(CalcFormat format, const std::string& total,
-                          const std::optional<AmountAndShownTotal>& below,
-                          const std::optional<AmountAndShownTotal>& above) {
-  const std::string message = FmtLoadStr(StringId::SNoExactAmount, total);
-  if (format == CalcFormat::kJson) {
-    const auto neighbour = [](const std::optional<AmountAndShownTotal>& amount) {
-      return amount ? Json{{"amount", amount->amount}, {"total", amount->total}} : Json();
-    };
-    return {JsonLine(
-                Json{{"error", message}, {"below", neighbour(below)}, {"above", neighbour(above)}}),
-            "", false};
-  }
-  std::string output = message + "\n";
-  for (const auto& [label, amount] : {std::pair{"Below", &below}, {"Above", &above}}) {
-    if (*amount) {
-      output += TextLine(label, (*amount)->amount + " gives " + (*amount)->total);
-    }
-  }
-  return {output, "", false};
-}
-
-CalcAnswer TaxAnswer(CalcFormat format, std::string_view amount, std::string_view rate,
-                     const RegionalSettings& settings) {
-  const TaxAndTotal result = ComputeTaxAndTotal(amount, rate, settings);
-  if (format == CalcFormat::kJson) {
-    return {JsonLine(Json{
-                {"amount", amount}, {"rate", rate}, {"tax", result.tax}, {"total", result.total}}),
-            "", true};
-  }
-  return {TextLine("Tax", result.tax) + TextLine("Total", result.total), "", true};
-}
-
-CalcAnswer AmountAnswer(CalcFormat format, std::string_view total, std::string_view rate,
-                        const RegionalSettings& settings) {
-  const AmountFromTotalAnswer answer = AmountFromTotal(total, rate, settings);
-  if (answer.exact) {
-    if (format == CalcFormat::kJson) {
-      return {JsonLine(Json{{"total", answer.total},
-                            {"rate", rate},
-                            {"amount", answer.amount},
-                            {"tax", answer.tax}}),
-              "", true};
-    }
-    return {TextLine("Amount", answer.amount) + TextLine("Tax", answer.tax) +
-                TextLine("Total", answer.total),
-            "", true};
-  }
-  return NoAmountAnswer(format, answer.total, answer.below, answer.above);
-}
 
 // "GST 5 %", "PST 10 % on total", "8.25 %" for a layer without a name.
 std::string LayerLabel(const TaxLayer& layer) {
@@ -95,74 +21,204 @@ std::string LayerLabel(const TaxLayer& layer) {
   return layer.onTotal ? label + " on total" : label;
 }
 
-CalcAnswer LayeredTaxesAnswer(CalcFormat format, const std::string* amount,
-                              const LayeredTaxes& taxes, const std::vector<TaxLayer>& layers) {
-  if (format == CalcFormat::kJson) {
-    Json lines = Json::array();
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-      lines.push_back(
-          Json{{"name", layers[i].name}, {"rate", layers[i].rate}, {"tax", taxes.taxes[i]}});
+}  // namespace
+
+CalcAnswerer::CalcAnswerer(CalcDirection direction, CalcFormat format,
+                           const RegionalSettings& settings, std::string& output)
+    : direction_(direction),
+      format_(format),
+      settings_(settings),
+      output_(output),
+      json_(output),
+      firstName_(direction == CalcDirection::kTaxFromAmount ? "amount" : "total") {}
+
+bool CalcAnswerer::Answer(std::string_view first, std::string_view rate, long line,
+                          std::string& error) {
+  error.clear();
+  try {
+    return direction_ == CalcDirection::kTaxFromAmount ? TaxAnswer(first, rate)
+                                                       : AmountAnswer(first, rate, line);
+  } catch (const Exception& exception) {
+    ErrorAnswer(exception.Message(), first, rate, line, error);
+    return false;
+  }
+}
+
+bool CalcAnswerer::LayeredAnswer(std::string_view first, const std::vector<TaxLayer>& layers,
+                                 long line, std::string& error) {
+  error.clear();
+  try {
+    return direction_ == CalcDirection::kTaxFromAmount ? LayeredTaxAnswer(first, layers)
+                                                       : LayeredAmountAnswer(first, layers, line);
+  } catch (const Exception& exception) {
+    ErrorAnswer(exception.Message(), first, TaxLayersText(layers), line, error, "taxes");
+    return false;
+  }
+}
+
+void CalcAnswerer::MalformedLine(long line, std::string& error, bool layered) {
+  error.clear();
+  const bool amounts = direction_ == CalcDirection::kTaxFromAmount;
+  ErrorAnswer(layered ? (amounts ? "expected an amount" : "expected a total")
+                      : (amounts ? "expected an amount and a rate" : "expected a total and a rate"),
+              {}, {}, line, error);
+}
+
+void CalcAnswerer::TextLine(std::string_view label, std::string_view value, std::size_t width) {
+  output_ += label;
+  output_.append(width - label.size(), ' ');
+  output_ += value;
+  output_ += '\n';
+}
+
+void CalcAnswerer::TextMoneyLine(std::string_view label, long double value, std::size_t width) {
+  output_ += label;
+  output_.append(width - label.size(), ' ');
+  AppendMoneyText(value, settings_, output_);
+  output_ += '\n';
+}
+
+bool CalcAnswerer::TaxAnswer(std::string_view amount, std::string_view rate) {
+  const TaxAndTotalValues values = ComputeTaxAndTotalValues(amount, rate, settings_);
+  if (format_ == CalcFormat::kJson) {
+    json_.BeginObject();
+    json_.String("amount", amount);
+    json_.String("rate", rate);
+    json_.Money("tax", values.tax, settings_);
+    json_.Money("total", values.total, settings_);
+    json_.EndObject();
+  } else {
+    TextMoneyLine("Tax", values.tax);
+    TextMoneyLine("Total", values.total);
+  }
+  return true;
+}
+
+bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, long line) {
+  const AmountFromTotalAnswer answer = AmountFromTotal(total, rate, settings_);
+  if (answer.exact) {
+    if (format_ == CalcFormat::kJson) {
+      json_.BeginObject();
+      json_.Money("total", answer.totalValue, settings_);
+      json_.String("rate", rate);
+      json_.Amount("amount", answer.amount, settings_.sDecimal);
+      json_.Money("tax", answer.taxValue, settings_);
+      json_.EndObject();
+    } else {
+      TextLine("Amount", answer.amount);
+      TextLine("Tax", answer.tax);
+      TextLine("Total", answer.total);
     }
-    return {JsonLine(Json{{"amount", amount != nullptr ? *amount : std::string()},
-                          {"taxes", lines},
-                          {"tax", taxes.tax},
-                          {"total", taxes.total}}),
-            "", true};
+    return true;
+  }
+  NoAmountAnswer(answer.total, total, "rate", rate, answer.below, answer.above, line);
+  return false;
+}
+
+void CalcAnswerer::NoAmountAnswer(const std::string& total, std::string_view typed,
+                                  std::string_view rateKey, std::string_view rate,
+                                  const std::optional<AmountAndShownTotal>& below,
+                                  const std::optional<AmountAndShownTotal>& above, long line) {
+  const std::string message = FmtLoadStr(StringId::SNoExactAmount, total);
+  if (format_ == CalcFormat::kJson) {
+    json_.BeginObject();
+    json_.String("error", message);
+    if (line > 0) json_.Number("line", line);
+    json_.String("total", typed);
+    json_.String(rateKey, rate);
+    for (const auto& [key, neighbour] : {std::pair{"below", &below}, std::pair{"above", &above}}) {
+      if (!*neighbour) {
+        json_.Null(key);
+        continue;
+      }
+      json_.BeginObject(key);
+      json_.Amount("amount", (*neighbour)->amount, settings_.sDecimal);
+      json_.Money("total", (*neighbour)->totalValue, settings_);
+      json_.EndObject();
+    }
+    json_.EndObject();
+    return;
+  }
+  output_ += message;
+  output_ += '\n';
+  for (const auto& [label, neighbour] : {std::pair{"Below", &below}, std::pair{"Above", &above}}) {
+    if (*neighbour) {
+      TextLine(label, (*neighbour)->amount + " gives " + (*neighbour)->total);
+    }
+  }
+}
+
+bool CalcAnswerer::LayeredTaxAnswer(std::string_view amount, const std::vector<TaxLayer>& layers) {
+  const std::string typed(amount);
+  LayeredLines(&typed, ComputeLayeredTaxValues(amount, layers, settings_), layers);
+  return true;
+}
+
+bool CalcAnswerer::LayeredAmountAnswer(std::string_view total, const std::vector<TaxLayer>& layers,
+                                       long line) {
+  const quillo::LayeredAmountAnswer answer = LayeredAmountFromTotal(total, layers, settings_);
+  if (answer.exact) {
+    LayeredLines(&answer.amount, answer.values, layers);
+    return true;
+  }
+  NoAmountAnswer(answer.total, total, "taxes", TaxLayersText(layers), answer.below, answer.above,
+                 line);
+  return false;
+}
+
+// Forward, amount is the typed amount: JSON names it, text does not. Back,
+// it is the amount found, which both show.
+void CalcAnswerer::LayeredLines(const std::string* amount, const LayeredTaxValues& values,
+                                const std::vector<TaxLayer>& layers) {
+  const bool found = direction_ == CalcDirection::kAmountFromTotal;
+  if (format_ == CalcFormat::kJson) {
+    json_.BeginObject();
+    if (found) {
+      json_.Amount("amount", *amount, settings_.sDecimal);
+    } else {
+      json_.String("amount", *amount);
+    }
+    json_.BeginArray("taxes");
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      json_.BeginElement();
+      json_.String("name", layers[i].name);
+      json_.String("rate", layers[i].rate);
+      json_.Money("tax", values.taxes[i], settings_);
+      json_.EndObject();
+    }
+    json_.EndArray();
+    json_.Money("tax", values.tax, settings_);
+    json_.Money("total", values.total, settings_);
+    json_.EndObject();
+    return;
   }
   std::size_t width = kLabelWidth;
   for (const TaxLayer& layer : layers) {
     width = std::max(width, LayerLabel(layer).size() + kLabelGap);
   }
-  std::string output = amount != nullptr ? TextLine("Amount", *amount, width) : "";
+  if (found) TextLine("Amount", *amount, width);
   for (std::size_t i = 0; i < layers.size(); ++i) {
-    output += TextLine(LayerLabel(layers[i]), taxes.taxes[i], width);
+    TextMoneyLine(LayerLabel(layers[i]), values.taxes[i], width);
   }
-  return {output + TextLine("Tax", taxes.tax, width) + TextLine("Total", taxes.total, width), "",
-          true};
+  TextMoneyLine("Tax", values.tax, width);
+  TextMoneyLine("Total", values.total, width);
 }
 
-CalcAnswer LayeredBackAnswer(CalcFormat format, std::string_view total,
-                             const std::vector<TaxLayer>& layers,
-                             const RegionalSettings& settings) {
-  const LayeredAmountAnswer answer = LayeredAmountFromTotal(total, layers, settings);
-  if (answer.exact) return LayeredTaxesAnswer(format, &answer.amount, answer.taxes, layers);
-  return NoAmountAnswer(format, answer.total, answer.below, answer.above);
-}
-
-}  // namespace
-
-CalcAnswer Answer(CalcDirection direction, CalcFormat format, std::string_view first,
-                  std::string_view rate, const RegionalSettings& settings) {
-  try {
-    return direction == CalcDirection::kTaxFromAmount ? TaxAnswer(format, first, rate, settings)
-                                                      : AmountAnswer(format, first, rate, settings);
-  } catch (const Exception& error) {
-    return ErrorAnswer(format, error.Message());
+void CalcAnswerer::ErrorAnswer(std::string_view message, std::string_view first,
+                               std::string_view rate, long line, std::string& error,
+                               std::string_view rateKey) {
+  if (format_ == CalcFormat::kText) {
+    error = message;
+    return;
   }
-}
-
-CalcAnswer LayeredAnswer(CalcDirection direction, CalcFormat format, std::string_view first,
-                         const std::vector<TaxLayer>& layers, const RegionalSettings& settings) {
-  try {
-    if (direction == CalcDirection::kAmountFromTotal) {
-      return LayeredBackAnswer(format, first, layers, settings);
-    }
-    const std::string amount(first);
-    return LayeredTaxesAnswer(format, format == CalcFormat::kJson ? &amount : nullptr,
-                              ComputeLayeredTaxes(first, layers, settings), layers);
-  } catch (const Exception& error) {
-    return ErrorAnswer(format, error.Message());
+  json_.BeginObject();
+  json_.String("error", message);
+  if (line > 0) json_.Number("line", line);
+  if (!first.empty() || !rate.empty()) {
+    json_.String(firstName_, first);
+    json_.String(rateKey, rate);
   }
-}
-
-CalcAnswer MalformedLineAnswer(CalcDirection direction, CalcFormat format, bool layered) {
-  if (layered) {
-    return ErrorAnswer(format, direction == CalcDirection::kTaxFromAmount ? "expected an amount"
-                                                                          : "expected a total");
-  }
-  return ErrorAnswer(format, direction == CalcDirection::kTaxFromAmount
-                                 ? "expected an amount and a rate"
-                                 : "expected a total and a rate");
+  json_.EndObject();
 }
 
 }  // namespace quillo

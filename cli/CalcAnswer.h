@@ -1,11 +1,16 @@
 #pragma once
-// One answer of quillo-calc: an amount (or a tax-inclusive total) and a rate
-// in, the calculator's texts out, for a person or as one JSON object.
+// The answers of quillo-calc: an amount (or a tax-inclusive total) and a
+// rate in, the calculator's texts out, for a person or as one JSON object,
+// appended to one output buffer without allocating once that is large
+// enough.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "AmountFromTotal.h"
+#include "JsonWriter.h"
+#include "LayeredTaxes.h"
 #include "RateBook.h"
 #include "RegionalSettings.h"
 
@@ -14,46 +19,80 @@ namespace quillo {
 enum class CalcDirection { kTaxFromAmount, kAmountFromTotal };
 enum class CalcFormat { kText, kJson };
 
-struct CalcAnswer {
-  // What goes to standard output, each line ending in "\n"; may be empty.
-  std::string output;
-  // A message for standard error (no program name, no newline); empty when
-  // none. Only the text format uses it: JSON carries errors in the object.
-  std::string error;
-  // True when the answer is exact: tax and total computed, or an amount
-  // found that gives the total.
-  bool exact = false;
-};
-
 // Forward, text:  ("100", "8.25") -> "Tax     $8.25\nTotal   $108.25\n"
-// Forward, JSON:  {"amount":"100","rate":"8.25","tax":"$8.25","total":"$108.25"}
+// Forward, JSON:  {"amount":"100","rate":"8.25","tax":"$8.25","tax_value":"8.25",
+//                  "total":"$108.25","total_value":"108.25"}
 // Back, text:     ("108.25", "8.25") -> "Amount  100.00\nTax     $8.25\nTotal   $108.25\n"
-// Back, JSON:     {"total":"$108.25","rate":"8.25","amount":"100.00","tax":"$8.25"}
+// Back, JSON:     {"total":"$108.25","total_value":"108.25","rate":"8.25","amount":"100.00",
+//                  "amount_value":"100.00","tax":"$8.25","tax_value":"8.25"}
 // No amount gives the total ("108.26", "8.25"), text:
 //   "No amount gives the total $108.26\nBelow   100.00 gives $108.25\n"
 //   "Above   100.01 gives $108.27\n"
-// and JSON: {"error":"No amount gives the total $108.26",
-//            "below":{"amount":"100.00","total":"$108.25"},"above":{...}}
+// and JSON: {"error":"No amount gives the total $108.26","total":"108.26","rate":"8.25",
+//            "below":{"amount":"100.00","amount_value":"100.00","total":"$108.25",
+//            "total_value":"108.25"},"above":{...}} (a neighbour beyond the range is null).
 // A text that is no number (or too large, or a negative rate going back):
 // text form error "'abc' is not a valid floating point value", JSON
-// {"error":"'abc' is not a valid floating point value"}. JSON is written
-// with invalid UTF-8 replaced, never failing.
-CalcAnswer Answer(CalcDirection direction, CalcFormat format, std::string_view first,
-                  std::string_view rate, const RegionalSettings& settings);
+// {"error":"'abc' is not a valid floating point value","amount":"abc","rate":"8.25"}.
+// Every JSON error object carries the inputs as given, under "amount" (or
+// "total") and "rate", and in batch mode the input's "line" after "error".
+// The "_value" members are PlainNumber with ".". JSON keeps UTF-8, invalid
+// UTF-8 replaced, never failing.
+// With taxes in layers (LayeredAnswer) the input is one amount or total and
+// each tax is on a line of its own, named by its layer:
+//   text ("100", "5 GST; 9.975 QST"): "GST 5 %      $5.00\nQST 9.975 %  $9.98\n"
+//                                     "Tax          $14.98\nTotal        $114.98\n"
+//   JSON: {"amount":"100","taxes":[{"name":"GST","rate":"5","tax":"$5.00",
+//          "tax_value":"5.00"},...],"tax":"$14.98","tax_value":"14.98",
+//          "total":"$114.98","total_value":"114.98"}
+// and the same for the amount found in a total, "Amount" first; no amount
+// and errors as above, with "taxes" in place of "rate".
+class CalcAnswerer {
+ public:
+  // Appends to output, which must outlive the answerer, as must settings.
+  CalcAnswerer(CalcDirection direction, CalcFormat format, const RegionalSettings& settings,
+               std::string& output);
 
-// The same for taxes in layers: an amount (or a total) and the layers. Each
-// tax is on a line of its own, named by its layer:
-// Forward, text:  ("100", "5 GST; 9.975 QST") ->
-//   "GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal        $114.98\n"
-// Forward, JSON:  {"amount":"100","taxes":[{"name":"GST","rate":"5","tax":"$5.00"},
-//                  {"name":"QST","rate":"9.975","tax":"$9.98"}],"tax":"$14.98","total":"$114.98"}
-// Back: the same with the amount found ("Amount" first in text); no amount
-// and errors as above.
-CalcAnswer LayeredAnswer(CalcDirection direction, CalcFormat format, std::string_view first,
-                         const std::vector<TaxLayer>& layers, const RegionalSettings& settings);
+  // The answer to first (amount or total) and rate. line is the number of
+  // the input line, 0 for the operands. Gives true when it is exact. In the
+  // text form an error's message (no program name, no newline) is put in
+  // error, which is left empty otherwise.
+  bool Answer(std::string_view first, std::string_view rate, long line, std::string& error);
 
-// The answer to a line of input that is not two fields (one with taxes in
-// layers): an error.
-CalcAnswer MalformedLineAnswer(CalcDirection direction, CalcFormat format, bool layered);
+  // The answer to first (amount or total) under layers, as Answer gives it.
+  bool LayeredAnswer(std::string_view first, const std::vector<TaxLayer>& layers, long line,
+                     std::string& error);
+
+  // The answer to an input line that is not two fields (one with layers):
+  // an error.
+  void MalformedLine(long line, std::string& error, bool layered = false);
+
+ private:
+  bool TaxAnswer(std::string_view amount, std::string_view rate);
+  bool AmountAnswer(std::string_view total, std::string_view rate, long line);
+  void ErrorAnswer(std::string_view message, std::string_view first, std::string_view rate,
+                   long line, std::string& error, std::string_view rateKey = "rate");
+  bool LayeredTaxAnswer(std::string_view amount, const std::vector<TaxLayer>& layers);
+  bool LayeredAmountAnswer(std::string_view total, const std::vector<TaxLayer>& layers, long line);
+  void LayeredLines(const std::string* amount, const LayeredTaxValues& values,
+                    const std::vector<TaxLayer>& layers);
+  // No amount gives total: the two amounts around it. rateKey and rate name
+  // what the total was taken with.
+  void NoAmountAnswer(const std::string& total, std::string_view typed, std::string_view rateKey,
+                      std::string_view rate, const std::optional<AmountAndShownTotal>& below,
+                      const std::optional<AmountAndShownTotal>& above, long line);
+  void TextLine(std::string_view label, std::string_view value, std::size_t width = kLabelWidth);
+  void TextMoneyLine(std::string_view label, long double value, std::size_t width = kLabelWidth);
+
+  // Labels are padded to this width so that the values line up.
+  static constexpr std::size_t kLabelWidth = 8;
+
+  CalcDirection direction_;
+  CalcFormat format_;
+  const RegionalSettings& settings_;
+  std::string& output_;
+  JsonWriter json_;
+  std::string_view firstName_;
+};
 
 }  // namespace quillo

@@ -2,23 +2,30 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
-#include <vector>
 
-#include "CalcOperands.h"
 #include "ExitStatus.h"
 #include "LineStream.h"
 
 namespace quillo {
 namespace {
 
-// Splits a line at runs of spaces and tabs.
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The fields of a line, split at runs of spaces and tabs: the first two,
+// and how many there are, counting no further than three.
+struct LineFields {
+  std::string_view first;
+  std::string_view second;
+  int count = 0;
+};
+
+LineFields Fields(std::string_view line) {
+  LineFields fields;
   std::size_t at = 0;
-  while ((at = line.find_first_not_of(" \t", at)) != std::string_view::npos) {
+  while (fields.count < 3 && (at = line.find_first_not_of(" \t", at)) != std::string_view::npos) {
     const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-    fields.push_back(line.substr(at, end - at));
+    (fields.count == 0 ? fields.first : fields.second) = line.substr(at, end - at);
+    ++fields.count;
     at = end;
   }
   return fields;
@@ -27,28 +34,33 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }  // namespace
 
 int AnswerLines(const CalcOptions& options, const RegionalSettings& settings, CalcOutput& output) {
+  CalcAnswerer answerer(options.direction, options.format, settings, output.Buffer());
   bool allExact = true;
   long lineNumber = 0;
-  const auto take = [&](const CalcAnswer& answer) {
-    allExact = allExact && answer.exact;
-    output.Buffer() += answer.output;
-    if (!answer.error.empty()) {
-      output.Report("line " + std::to_string(lineNumber) + ": " + answer.error);
+  std::string error;
+  const auto reportError = [&] {
+    if (!error.empty()) {
+      output.Report("line " + std::to_string(lineNumber) + ": " + error);
     }
   };
   const int readError = ReadLines(
       STDIN_FILENO,
       [&](std::optional<std::string_view> line) {
         ++lineNumber;
-        if (!line) {
-          take(MalformedLineAnswer(options.direction, options.format, options.layers.has_value()));
-          return;
-        }
-        const std::vector<std::string_view> fields = Fields(*line);
-        if (fields.empty()) {
+        const LineFields fields = line ? Fields(*line) : LineFields{{}, {}, 3};
+        if (fields.count == 0) {
           return;  // blank lines separate nothing and need no answer
         }
-        take(AnswerFields(options, fields, settings));
+        if (options.layers && fields.count == 1) {
+          allExact =
+              answerer.LayeredAnswer(fields.first, *options.layers, lineNumber, error) && allExact;
+        } else if (!options.layers && fields.count == 2) {
+          allExact = answerer.Answer(fields.first, fields.second, lineNumber, error) && allExact;
+        } else {
+          answerer.MalformedLine(lineNumber, error, options.layers.has_value());
+          allExact = false;
+        }
+        reportError();
       },
       // A reader that went away takes no more answers.
       [&] { return output.Flush(); });

@@ -24,7 +24,11 @@ int WriteAll(int fd, std::string_view text) {
 }
 
 bool CalcOutput::Flush() {
-  if (writeError_ == 0) {
+  if (writeError_ == 0 && codeset_ != nullptr) {
+    converted_.clear();
+    codeset_->Append(buffer_, converted_);
+    writeError_ = WriteAll(STDOUT_FILENO, converted_);
+  } else if (writeError_ == 0) {
     writeError_ = WriteAll(STDOUT_FILENO, buffer_);
   }
   buffer_.clear();

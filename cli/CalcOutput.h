@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "OutputCodeset.h"
+
 namespace quillo {
 
 class CalcOutput {
@@ -24,8 +26,14 @@ class CalcOutput {
   // The errno of the first failed write to standard output, or 0.
   int WriteError() const { return writeError_; }
 
+  // From now on what Flush writes is first converted to codeset, when that
+  // converts (the codeset must outlive this output).
+  void ConvertTo(OutputCodeset& codeset) { codeset_ = codeset.Active() ? &codeset : nullptr; }
+
  private:
   std::string buffer_;
+  OutputCodeset* codeset_ = nullptr;
+  std::string converted_;
   int writeError_ = 0;
 };
 

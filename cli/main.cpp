@@ -5,11 +5,12 @@
 //
 // main reads the settings (CalcSettings), then the command line
 // (CalcOptions), whose negative operands depend on the decimal separator,
-// and the taxes in layers it names, from the profile's rate book for
-// --rate-book;
+// and the taxes in layers it names (from the profile's rate book for
+// --rate-book);
 // it answers the operands (CalcOperands) or the lines of standard input
 // (CalcLines) into one output buffer (CalcOutput), whose first write
-// failure decides the exit status at the end.
+// failure decides the exit status at the end; text goes out in the locale's
+// codeset (OutputCodeset).
 
 #include <unistd.h>
 
@@ -28,12 +29,17 @@ int main(int argc, char** argv) {
   using namespace quillo;
   const RegionalSettings settings = ReadCalcSettings();
   CalcOptions options = ReadCalcOptions(argc, argv, settings.sDecimal);
-  CalcOutput output;
   if (options.request == CalcRequest::kAnswer) {
     if (std::string error = ReadCalcLayers(options, ProfilePath()); !error.empty()) {
       options.request = CalcRequest::kUsageError;
       options.usageError = std::move(error);
     }
+  }
+  CalcOutput output;
+  // JSON is UTF-8 whatever the locale; text for a person is in its codeset.
+  OutputCodeset codeset;
+  if (options.format == CalcFormat::kText) {
+    output.ConvertTo(codeset);
   }
   int status = kExitExact;
   switch (options.request) {

@@ -33,6 +33,7 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
 
   AmountFromTotalAnswer answer;
   answer.total = MoneyText(total, settings);
+  answer.totalValue = total;
   const TotalOfAmount totalOf = [&](long double amount) {
     return ComputeTaxAndTotalValues(amount, rate, settings).total;
   };
@@ -43,11 +44,13 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
   const auto shownFor =
       [&](const std::optional<std::string>& amount) -> std::optional<AmountAndShownTotal> {
     if (!amount) return std::nullopt;
-    return AmountAndShownTotal{*amount, ComputeTaxAndTotal(*amount, rateText, settings).total};
+    const long double shownTotal = ComputeTaxAndTotalValues(*amount, rateText, settings).total;
+    return AmountAndShownTotal{*amount, MoneyText(shownTotal, settings), shownTotal};
   };
   if (found.exact) {
     answer.exact = true;
-    answer.tax = ComputeTaxAndTotal(found.amount, rateText, settings).tax;
+    answer.taxValue = ComputeTaxAndTotalValues(found.amount, rateText, settings).tax;
+    answer.tax = MoneyText(answer.taxValue, settings);
     answer.amount = std::move(found.amount);
   } else {
     answer.below = shownFor(found.below);

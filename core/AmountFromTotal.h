@@ -18,16 +18,22 @@ namespace quillo {
 struct AmountAndShownTotal {
   std::string amount;
   std::string total;
+  // The value that total shows (for PlainNumber).
+  long double totalValue = 0;
 };
 
 struct AmountFromTotalAnswer {
-  // The money text of the typed total, as the calculator would show it.
+  // The money text of the typed total, as the calculator would show it,
+  // and the total as read.
   std::string total;
+  long double totalValue = 0;
   // True when some amount shows exactly that total.
   bool exact = false;
   // When exact: the smallest such amount, and the tax text shown for it.
   std::string amount;
   std::string tax;
+  // The unrounded tax that tax shows.
+  long double taxValue = 0;
   // When not exact: the largest amount whose shown total is smaller and the
   // next amount (one unit of the last decimal more), whose shown total is
   // larger. Either is absent only where the range of amounts ends.

@@ -1,11 +1,11 @@
 #include "DecimalDigits.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
-#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -14,16 +14,16 @@
 namespace quillo {
 namespace {
 
-// Both ways of conversion first find the 19 leading digits: a whole number
-// in [10^18, 10^19), which fits 64 bits.
+// The quick way first finds the 19 leading digits: a whole number in
+// [10^18, 10^19), which fits 64 bits.
 constexpr std::uint64_t kSmallestNineteenDigits = 1'000'000'000'000'000'000;
 constexpr std::uint64_t kSmallestTwentyDigits = 10'000'000'000'000'000'000u;
 constexpr std::uint64_t kSmallestEighteenDigits = kSmallestNineteenDigits / 10;
 
-// Nine decimal digits: a limb of the long way, and half of the 18 digits.
-constexpr std::uint64_t kLimbBase = 1'000'000'000;
-constexpr int kLimbDigits = 9;
-static_assert(2 * kLimbDigits == kMaxSignificantDigits);
+// Nine decimal digits: half of the 18 digits.
+constexpr std::uint64_t kHalfBase = 1'000'000'000;
+constexpr int kHalfDigits = 9;
+static_assert(2 * kHalfDigits == kMaxSignificantDigits);
 
 // value = significand * 2^binaryExponent.
 struct BinaryValue {
@@ -60,21 +60,7 @@ constexpr auto kPowersOfFive = [] {
   return powers;
 }();
 
-struct UInt128 {
-  std::uint64_t high;
-  std::uint64_t low;
-};
-
-UInt128 MultiplyFull(std::uint64_t a, std::uint64_t b) {
-  constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
-  const std::uint64_t lowLow = (a & kLow32) * (b & kLow32);
-  const std::uint64_t lowHigh = (a & kLow32) * (b >> 32);
-  const std::uint64_t highLow = (a >> 32) * (b & kLow32);
-  const std::uint64_t highHigh = (a >> 32) * (b >> 32);
-  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLow32) + (highLow & kLow32);
-  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-          (middle << 32) | (lowLow & kLow32)};
-}
+__extension__ typedef unsigned __int128 UInt128;
 
 struct Quotient {
   std::uint64_t value;
@@ -83,24 +69,12 @@ struct Quotient {
 
 // number / 2^shift for shift in 0..127, when the quotient fits 64 bits.
 std::optional<Quotient> ShiftRight(UInt128 number, int shift) {
-  if (shift == 0) {
-    if (number.high != 0) {
-      return std::nullopt;
-    }
-    return Quotient{number.low, false};
+  const UInt128 quotient = number >> shift;
+  if ((quotient >> 64) != 0) {
+    return std::nullopt;
   }
-  if (shift < 64) {
-    if ((number.high >> shift) != 0) {
-      return std::nullopt;
-    }
-    return Quotient{(number.low >> shift) | (number.high << (64 - shift)),
-                    (number.low << (64 - shift)) != 0};
-  }
-  if (shift == 64) {
-    return Quotient{number.high, number.low != 0};
-  }
-  return Quotient{number.high >> (shift - 64),
-                  number.low != 0 || (number.high << (128 - shift)) != 0};
+  const UInt128 remainderMask = (UInt128{1} << shift) - 1;
+  return Quotient{static_cast<std::uint64_t>(quotient), (number & remainderMask) != 0};
 }
 
 // floor(n * log10(2)), exact for |n| <= 1650 (78913 / 2^18 is log10(2)
@@ -110,7 +84,7 @@ int FloorLog10OfPowerOfTwo(int n) { return (n * 78913) >> 18; }
 // The leading digits of a value between about 10^-9 and 10^19; nullopt for
 // others. The first k is chosen from the binary exponent so that
 // floor(value * 10^k) has 18 or 19 digits; with 18, one more power is taken.
-// A wrong choice only sends the value the long way.
+// A wrong choice only sends the value the printed way.
 std::optional<LeadingDigits> QuickLeadingDigits(BinaryValue value) {
   // value lies in [2^p, 2^(p+1)).
   const int p = value.binaryExponent + kExtendedSignificandBits - 1;
@@ -121,7 +95,7 @@ std::optional<LeadingDigits> QuickLeadingDigits(BinaryValue value) {
     if (k < 0 || k > kLargestQuickPowerOfTen || shift < 0 || shift > 127) {
       return std::nullopt;
     }
-    const auto scaled = ShiftRight(MultiplyFull(value.significand, kPowersOfFive[k]), shift);
+    const auto scaled = ShiftRight(UInt128{value.significand} * kPowersOfFive[k], shift);
     if (!scaled || scaled->value >= kSmallestTwentyDigits) {
       return std::nullopt;
     }
@@ -132,116 +106,38 @@ std::optional<LeadingDigits> QuickLeadingDigits(BinaryValue value) {
   return std::nullopt;
 }
 
-// The long way holds the exact value as a whole number in base 10^9, least
-// significant limb first: significand * 2^e for e >= 0, and
-// significand * 5^-e (= value * 10^-e) for e < 0.
-
-// The longest whole number is 2^64 * 5^16445 (the subnormals have 16445
-// binary fraction digits): below 10^11514, so 1280 limbs of nine digits.
-constexpr std::size_t kMaxLimbs = 1280;
-
-// Factors stay below 2^32 so that limb * factor + carry fits 64 bits.
-constexpr int kMaxFiveExponentPerStep = 13;
-constexpr int kMaxTwoExponentPerStep = 31;
-
-struct WholeNumber {
-  std::array<std::uint32_t, kMaxLimbs> limbs;
-  std::size_t size = 0;
-};
-
-void Assign(WholeNumber& number, std::uint64_t value) {
-  number.size = 0;
-  while (value != 0) {
-    number.limbs[number.size++] = static_cast<std::uint32_t>(value % kLimbBase);
-    value /= kLimbBase;
-  }
-}
-
-void MultiplyBy(WholeNumber& number, std::uint64_t factor) {
-  std::uint64_t carry = 0;
-  for (std::size_t i = 0; i < number.size; ++i) {
-    const std::uint64_t product = number.limbs[i] * factor + carry;
-    number.limbs[i] = static_cast<std::uint32_t>(product % kLimbBase);
-    carry = product / kLimbBase;
-  }
-  while (carry != 0) {
-    number.limbs[number.size++] = static_cast<std::uint32_t>(carry % kLimbBase);
-    carry /= kLimbBase;
-  }
-}
-
-void MultiplyByPowerOfFive(WholeNumber& number, int exponent) {
-  for (; exponent > 0; exponent -= kMaxFiveExponentPerStep) {
-    MultiplyBy(number, kPowersOfFive[std::min(exponent, kMaxFiveExponentPerStep)]);
-  }
-}
-
-void MultiplyByPowerOfTwo(WholeNumber& number, int exponent) {
-  for (; exponent > 0; exponent -= kMaxTwoExponentPerStep) {
-    MultiplyBy(number, std::uint64_t{1} << std::min(exponent, kMaxTwoExponentPerStep));
-  }
-}
-
-int DigitCount(std::uint32_t limb) {
-  int count = 1;
-  for (; limb >= 10; limb /= 10) {
-    ++count;
-  }
-  return count;
-}
-
-LeadingDigits ExactLeadingDigits(BinaryValue value) {
-  // Trailing zero bits moved into the exponent keep the number short.
-  const int trailingZeros = std::countr_zero(value.significand);
-  const std::uint64_t significand = value.significand >> trailingZeros;
-  const int binaryExponent = value.binaryExponent + trailingZeros;
-
-  WholeNumber number;
-  Assign(number, significand);
-  int pointShift = 0;
-  if (binaryExponent >= 0) {
-    MultiplyByPowerOfTwo(number, binaryExponent);
-  } else {
-    MultiplyByPowerOfFive(number, -binaryExponent);
-    pointShift = -binaryExponent;
-  }
-
-  const int topDigits = DigitCount(number.limbs[number.size - 1]);
-  LeadingDigits leading{0, false,
-                        topDigits + kLimbDigits * static_cast<int>(number.size - 1) - pointShift};
-  int taken = 0;
-  for (std::size_t i = number.size; i-- > 0;) {
-    const int limbDigits = i == number.size - 1 ? topDigits : kLimbDigits;
-    std::uint32_t limb = number.limbs[i];
-    std::uint32_t unit = 1;
-    for (int d = 1; d < limbDigits; ++d) {
-      unit *= 10;
-    }
-    for (; unit != 0 && taken < kMaxSignificantDigits + 1; unit /= 10, ++taken) {
-      leading.nineteenDigits = leading.nineteenDigits * 10 + limb / unit;
-      limb %= unit;
-    }
-    if (taken == kMaxSignificantDigits + 1) {
-      leading.nonZeroBeyond = limb != 0;
-      for (std::size_t j = i; j-- > 0 && !leading.nonZeroBeyond;) {
-        leading.nonZeroBeyond = number.limbs[j] != 0;
-      }
-      return leading;
+// Other magnitudes go through glibc's printf, whose conversion is exact:
+// 18 significant digits, rounded to nearest with ties to even from the
+// exact binary value, in the default rounding mode. The text is
+// "d<point>ddddddddddddddddde<sign>n..." where the point is the locale's,
+// of one byte or more.
+DecimalDigits PrintedDecimalDigits(long double magnitude) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Le", kMaxSignificantDigits - 1, magnitude);
+  DecimalDigits result;
+  const char* at = text;
+  for (int i = 0; i < kMaxSignificantDigits; ++at) {
+    if (*at >= '0' && *at <= '9') {
+      result.digits[i++] = *at;
     }
   }
-  for (; taken < kMaxSignificantDigits + 1; ++taken) {
-    leading.nineteenDigits *= 10;
+  result.exponent = std::atoi(std::strchr(at, 'e') + 1) + 1;
+  result.count = kMaxSignificantDigits;
+  while (result.digits[result.count - 1] == '0') {
+    --result.count;
   }
-  return leading;
+  return result;
 }
 
 }  // namespace
 
 DecimalDigits NearestDecimalDigits(long double magnitude) {
   assert(magnitude > 0 && magnitude <= std::numeric_limits<long double>::max());
-  const BinaryValue value = Decompose(magnitude);
-  const std::optional<LeadingDigits> quick = QuickLeadingDigits(value);
-  const LeadingDigits leading = quick ? *quick : ExactLeadingDigits(value);
+  const std::optional<LeadingDigits> quick = QuickLeadingDigits(Decompose(magnitude));
+  if (!quick) {
+    return PrintedDecimalDigits(magnitude);
+  }
+  const LeadingDigits leading = *quick;
   assert(leading.nineteenDigits >= kSmallestNineteenDigits &&
          leading.nineteenDigits < kSmallestTwentyDigits);
 
@@ -257,11 +153,11 @@ DecimalDigits NearestDecimalDigits(long double magnitude) {
     }
   }
   // Two halves of nine digits make two short chains of divisions, not one long one.
-  auto high = static_cast<std::uint32_t>(digits / kLimbBase);
-  auto low = static_cast<std::uint32_t>(digits % kLimbBase);
-  for (int i = kLimbDigits - 1; i >= 0; --i) {
+  auto high = static_cast<std::uint32_t>(digits / kHalfBase);
+  auto low = static_cast<std::uint32_t>(digits % kHalfBase);
+  for (int i = kHalfDigits - 1; i >= 0; --i) {
     result.digits[i] = static_cast<char>('0' + high % 10);
-    result.digits[kLimbDigits + i] = static_cast<char>('0' + low % 10);
+    result.digits[kHalfDigits + i] = static_cast<char>('0' + low % 10);
     high /= 10;
     low /= 10;
   }

@@ -23,9 +23,14 @@ struct DecimalDigits {
 //   8.25 -> "825", 1; the extended 0.01 (0.00999999999999999999979...) -> "1", -1;
 //   123456789012345678.5 -> "123456789012345678", 18 (a tie, kept even).
 // Magnitudes from about 10^-9 to 10^19 take a quick way through 128-bit
-// products (tens of nanoseconds); others go through an exact whole number
-// whose length grows with the binary exponent (about 0.3 ms for the largest
-// extended value, 2 ms for the smallest subnormal).
+// products (tens of nanoseconds); others go through glibc's exact printf
+// conversion (microseconds, up to about 0.1 ms at the ends of the range).
 DecimalDigits NearestDecimalDigits(long double magnitude);
+
+// The digit at a position counted from the first significant digit; the
+// positions before and after the digits hold zeros.
+inline char DigitAt(const DecimalDigits& decimal, int position) {
+  return position >= 0 && position < decimal.count ? decimal.digits[position] : '0';
+}
 
 }  // namespace quillo

@@ -258,8 +258,10 @@ bool WriteInPlace(int folder, const std::string& name, const struct stat& old,
       ftruncate(fd.get(), static_cast<off_t>(contents.size())) == 0 && fsync(fd.get()) == 0) {
     return true;
   }
+  // Each step of putting the old contents back goes as far as it can: a
+  // failure here has nothing left to fall back on.
   WriteAllAt(fd.get(), *before, 0);
-  ftruncate(fd.get(), static_cast<off_t>(before->size()));
+  [[maybe_unused]] const int cut = ftruncate(fd.get(), static_cast<off_t>(before->size()));
   fsync(fd.get());
   return false;
 }

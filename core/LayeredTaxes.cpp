@@ -18,9 +18,6 @@ namespace {
 constexpr std::string_view kLayerDecimalSeparator = ".";
 
 LayeredTaxes LayeredTaxesText(const LayeredTaxValues& values, const RegionalSettings& settings) {
-  if (!std::isfinite(values.total)) {
-    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
-  }
   LayeredTaxes texts;
   for (const long double tax : values.taxes) texts.taxes.push_back(MoneyText(tax, settings));
   texts.tax = MoneyText(values.tax, settings);
@@ -74,11 +71,20 @@ LayeredTaxValues ComputeLayeredTaxValues(long double amount, const std::vector<L
   return values;
 }
 
+LayeredTaxValues ComputeLayeredTaxValues(std::string_view amountText,
+                                         const std::vector<TaxLayer>& layers,
+                                         const RegionalSettings& settings) {
+  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
+  LayeredTaxValues values = ComputeLayeredTaxValues(amount, ReadLayerRates(layers), settings);
+  if (!std::isfinite(values.total)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
+  return values;
+}
+
 LayeredTaxes ComputeLayeredTaxes(std::string_view amountText, const std::vector<TaxLayer>& layers,
                                  const RegionalSettings& settings) {
-  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
-  return LayeredTaxesText(ComputeLayeredTaxValues(amount, ReadLayerRates(layers), settings),
-                          settings);
+  return LayeredTaxesText(ComputeLayeredTaxValues(amountText, layers, settings), settings);
 }
 
 LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
@@ -89,6 +95,7 @@ LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
 
   LayeredAmountAnswer answer;
   answer.total = MoneyText(total, settings);
+  answer.totalValue = total;
   const TotalOfAmount totalOf = [&](long double amount) {
     return ComputeLayeredTaxValues(amount, rates, settings).total;
   };
@@ -97,11 +104,13 @@ LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
   const auto shownFor =
       [&](const std::optional<std::string>& amount) -> std::optional<AmountAndShownTotal> {
     if (!amount) return std::nullopt;
-    return AmountAndShownTotal{*amount, ComputeLayeredTaxes(*amount, layers, settings).total};
+    const long double shownTotal = ComputeLayeredTaxValues(*amount, layers, settings).total;
+    return AmountAndShownTotal{*amount, MoneyText(shownTotal, settings), shownTotal};
   };
   if (found.exact) {
     answer.exact = true;
-    answer.taxes = ComputeLayeredTaxes(found.amount, layers, settings);
+    answer.values = ComputeLayeredTaxValues(found.amount, layers, settings);
+    answer.taxes = LayeredTaxesText(answer.values, settings);
     answer.amount = std::move(found.amount);
   } else {
     answer.below = shownFor(found.below);

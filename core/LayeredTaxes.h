@@ -52,6 +52,12 @@ struct LayeredTaxValues {
 LayeredTaxValues ComputeLayeredTaxValues(long double amount, const std::vector<LayerRate>& rates,
                                          const RegionalSettings& settings);
 
+// The same for an amount text read as the calculator reads its Amount box;
+// throws as ComputeLayeredTaxes does.
+LayeredTaxValues ComputeLayeredTaxValues(std::string_view amountText,
+                                         const std::vector<TaxLayer>& layers,
+                                         const RegionalSettings& settings);
+
 // The amount text is read as the calculator reads its Amount box. With "$"
 // and the other settings at their defaults:
 //   ("100", "5 GST; 9.975 QST") -> {"$5.00", "$9.98"}, "$14.98", "$114.98"
@@ -70,6 +76,9 @@ struct LayeredAmountAnswer {
   bool exact = false;
   std::string amount;
   LayeredTaxes taxes;
+  LayeredTaxValues values;
+  // The typed total as read (ReadTotal).
+  long double totalValue = 0;
   // When not exact: the two amounts around the total, as AmountFromTotal
   // gives them.
   std::optional<AmountAndShownTotal> below;

@@ -35,14 +35,6 @@ constexpr std::array<long double, kLargestExactPowerOfTen + 1> kExactPowersOfTen
   return powers;
 }();
 
-// The value as money text shows it, after both roundings. Zero has no
-// digits and is never negative.
-struct ShownDecimal {
-  DecimalDigits decimal;
-  bool negative = false;
-  bool generalForm = false;
-};
-
 int CurrDigits(const RegionalSettings& settings) {
   return std::clamp(settings.iCurrDigits, 0, kMaxCurrDigits);
 }
@@ -77,11 +69,13 @@ void RoundAtDecimal(DecimalDigits& decimal, int currDigits) {
   }
 }
 
-ShownDecimal Shown(long double value, const RegionalSettings& settings) {
+}  // namespace
+
+ShownMoneyDigits ShownDigits(long double value, const RegionalSettings& settings) {
   if (!std::isfinite(value)) {
     throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
   }
-  ShownDecimal shown;
+  ShownMoneyDigits shown;
   if (value == 0) {
     return shown;
   }
@@ -95,15 +89,11 @@ ShownDecimal Shown(long double value, const RegionalSettings& settings) {
   return shown;
 }
 
-// The digit at a position counted from the first significant digit; the
-// positions before and after the digits hold zeros.
-char DigitAt(const DecimalDigits& decimal, int position) {
-  return position >= 0 && position < decimal.count ? decimal.digits[position] : '0';
-}
+namespace {
 
-std::string GeneralForm(const ShownDecimal& shown, const RegionalSettings& settings) {
+void AppendGeneralForm(const ShownMoneyDigits& shown, const RegionalSettings& settings,
+                       std::string& text) {
   const DecimalDigits& decimal = shown.decimal;
-  std::string text;
   if (shown.negative) {
     text += '-';
   }
@@ -114,7 +104,6 @@ std::string GeneralForm(const ShownDecimal& shown, const RegionalSettings& setti
   }
   text += 'E';
   text += std::to_string(decimal.exponent - 1);
-  return text;
 }
 
 // Where sThousand goes in the integer part, as bits: bit n set puts it
@@ -171,7 +160,7 @@ void AppendNumberPart(const DecimalDigits& decimal, const RegionalSettings& sett
   if (currDigits > 0) {
     text += settings.sDecimal;
     for (int i = 0; i < currDigits; ++i) {
-      text += decimal.count == 0 ? '0' : DigitAt(decimal, decimal.exponent + i);
+      text += DigitAt(decimal, decimal.exponent + i);
     }
   }
 }
@@ -189,11 +178,17 @@ std::string_view Template(bool negative, const RegionalSettings& settings) {
 }  // namespace
 
 std::string MoneyText(long double value, const RegionalSettings& settings) {
-  const ShownDecimal shown = Shown(value, settings);
-  if (shown.generalForm) {
-    return GeneralForm(shown, settings);
-  }
   std::string text;
+  AppendMoneyText(value, settings, text);
+  return text;
+}
+
+void AppendMoneyText(long double value, const RegionalSettings& settings, std::string& text) {
+  const ShownMoneyDigits shown = ShownDigits(value, settings);
+  if (shown.generalForm) {
+    AppendGeneralForm(shown, settings, text);
+    return;
+  }
   for (const char part : Template(shown.negative, settings)) {
     if (part == '$') {
       text += settings.sCurrency;
@@ -203,11 +198,10 @@ std::string MoneyText(long double value, const RegionalSettings& settings) {
       text += part;
     }
   }
-  return text;
 }
 
 long double ShownMoneyValue(long double value, const RegionalSettings& settings) {
-  const ShownDecimal shown = Shown(value, settings);
+  const ShownMoneyDigits shown = ShownDigits(value, settings);
   const DecimalDigits& decimal = shown.decimal;
   if (decimal.count == 0) {
     return 0.0L;

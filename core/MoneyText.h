@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "DecimalDigits.h"
 #include "RegionalSettings.h"
 
 namespace quillo {
@@ -25,6 +26,22 @@ inline constexpr int kMaxCurrDigits = 18;
 //   1234567.891 -> "$12,34,567.89"
 // Throws EOverflow "Floating point overflow" for infinities and NaN.
 std::string MoneyText(long double value, const RegionalSettings& settings);
+
+// MoneyText(value, settings) appended to text. A caller that reuses text
+// allocates nothing once it is long enough.
+void AppendMoneyText(long double value, const RegionalSettings& settings, std::string& text);
+
+// The digits MoneyText shows for value, after both roundings: none for a
+// value shown as zero, which is never negative. In the general form
+// (generalForm, 10^18 and more) the digits are the 18 significant ones only.
+//   8.2549 -> {"825", 1}, -10.8249 -> {"1082", 2} negative, 1e20 -> {"1", 21} general
+// Throws EOverflow "Floating point overflow" for infinities and NaN.
+struct ShownMoneyDigits {
+  DecimalDigits decimal;
+  bool negative = false;
+  bool generalForm = false;
+};
+ShownMoneyDigits ShownDigits(long double value, const RegionalSettings& settings);
 
 // The extended value nearest to what MoneyText(value) shows: the same
 // 18-digit and iCurrDigits rounding, sign kept (zero is +0). MoneyText of

@@ -9,69 +9,56 @@
 namespace quillo {
 namespace {
 
-// Settings under which MoneyText writes only the sign, the digits and the
-// decimal separator: no currency, "-*" as the negative template, no groups.
-RegionalSettings PlainSettings(const RegionalSettings& settings,
-                               std::string_view decimalSeparator) {
-  RegionalSettings plain = settings;
-  plain.sCurrency.clear();
-  plain.iCurrency = 0;
-  plain.iNegCurr = 1;
-  plain.sThousand.clear();
-  plain.sDecimal = decimalSeparator;
-  return plain;
-}
-
-// The general form "-d<separator>dddE<exponent>" in full digits, with
-// iCurrDigits zeros as decimals.
-std::string FullDigits(std::string_view generalForm, std::string_view decimalSeparator,
-                       int currDigits) {
-  const std::size_t e = generalForm.rfind('E');
-  const int exponent = std::stoi(std::string(generalForm.substr(e + 1)));
-  std::string text;
-  std::string digits;
-  for (std::size_t at = 0; at < e;) {
-    if (generalForm.substr(at, decimalSeparator.size()) == decimalSeparator) {
-      at += decimalSeparator.size();
-    } else if (generalForm[at] == '-') {
-      text += '-';
-      ++at;
-    } else {
-      digits += generalForm[at++];
-    }
+void AppendShownDigits(const ShownMoneyDigits& shown, const RegionalSettings& settings,
+                       std::string_view decimalSeparator, std::string& text) {
+  const DecimalDigits& decimal = shown.decimal;
+  if (shown.negative) {
+    text += '-';
   }
-  // The general form is used from 10^18 on, so every shown digit lies
-  // before the decimal point.
-  digits.resize(static_cast<std::size_t>(exponent) + 1, '0');
-  text += digits;
+  if (decimal.count == 0 || decimal.exponent <= 0) {
+    text += '0';
+  }
+  for (int i = 0; i < decimal.exponent; ++i) {
+    text += DigitAt(decimal, i);
+  }
+  // The general form's digits all lie before the decimal point, so its
+  // decimals are zeros, as DigitAt gives them.
+  const int currDigits = std::clamp(settings.iCurrDigits, 0, kMaxCurrDigits);
   if (currDigits > 0) {
     text += decimalSeparator;
-    text.append(static_cast<std::size_t>(currDigits), '0');
+    for (int i = 0; i < currDigits; ++i) {
+      text += DigitAt(decimal, decimal.exponent + i);
+    }
   }
-  return text;
 }
 
 }  // namespace
 
+void AppendPlainDigits(long double value, const RegionalSettings& settings,
+                       std::string_view decimalSeparator, std::string& text) {
+  AppendShownDigits(ShownDigits(value, settings), settings, decimalSeparator, text);
+}
+
 std::string PlainNumber(long double value, const RegionalSettings& settings,
                         std::string_view decimalSeparator) {
-  const RegionalSettings plain = PlainSettings(settings, decimalSeparator);
-  std::string text = MoneyText(value, plain);
-  // Below 10^18 the text holds no exponent (a decimal separator is never
-  // "E": the regional settings refuse it).
-  if (text.find('E') == std::string::npos) {
+  const ShownMoneyDigits shown = ShownDigits(value, settings);
+  std::string text;
+  AppendShownDigits(shown, settings, decimalSeparator, text);
+  if (!shown.generalForm) {
     return text;
   }
-  const std::string full =
-      FullDigits(text, decimalSeparator, std::clamp(settings.iCurrDigits, 0, kMaxCurrDigits));
   try {
-    if (TextToNumber(full, decimalSeparator) == ShownMoneyValue(value, plain)) {
-      return full;
+    if (TextToNumber(text, decimalSeparator) == ShownMoneyValue(value, settings)) {
+      return text;
     }
   } catch (const EConvertError&) {
     // Digits beyond the extended range: the general form stays.
   }
-  return text;
+  // The general form carries no currency string or template, only the
+  // decimal separator.
+  RegionalSettings general = settings;
+  general.sDecimal = decimalSeparator;
+  return MoneyText(value, general);
 }
 
 }  // namespace quillo

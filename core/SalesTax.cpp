@@ -37,9 +37,7 @@ long double TaxAddend(int iCurrDigits) {
 
 TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rateText,
                                const RegionalSettings& settings) {
-  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
-  const long double rate = RoundToSixByteReal(TextToNumber(rateText, settings.sDecimal));
-  const TaxAndTotalValues values = ComputeTaxAndTotalValues(amount, rate, settings);
+  const TaxAndTotalValues values = ComputeTaxAndTotalValues(amountText, rateText, settings);
   return {MoneyText(values.tax, settings), MoneyText(values.total, settings), values.tax,
           values.total};
 }
@@ -47,6 +45,13 @@ TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rat
 long double ComputeTaxValue(long double amount, long double rate,
                             const RegionalSettings& settings) {
   return rate * kHundredth * amount + TaxAddend(settings.iCurrDigits);
+}
+
+TaxAndTotalValues ComputeTaxAndTotalValues(std::string_view amountText, std::string_view rateText,
+                                           const RegionalSettings& settings) {
+  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
+  const long double rate = RoundToSixByteReal(TextToNumber(rateText, settings.sDecimal));
+  return ComputeTaxAndTotalValues(amount, rate, settings);
 }
 
 TaxAndTotalValues ComputeTaxAndTotalValues(long double amount, long double rate,

@@ -18,6 +18,13 @@ struct TaxAndTotal {
   long double totalValue = 0;
 };
 
+// The values that TaxAndTotal's money texts show: the unrounded tax and the
+// total (MoneyText rounds them as it writes them).
+struct TaxAndTotalValues {
+  long double tax;
+  long double total;
+};
+
 // The addend that makes a tax just above a shown unit round up: 49/100 of
 // one unit of the last shown decimal. Up to 2 decimals it is kTaxAddend
 // (0.0049, 49/100 of a cent), so that every result there stays as it always
@@ -47,13 +54,14 @@ TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rat
 // TaxAddend(iCurrDigits). Never throws for six-byte inputs.
 long double ComputeTaxValue(long double amount, long double rate, const RegionalSettings& settings);
 
+// The values whose money texts ComputeTaxAndTotal gives, read from the same
+// texts in the same way: the unrounded tax and the total. Throws as it does.
+TaxAndTotalValues ComputeTaxAndTotalValues(std::string_view amountText, std::string_view rateText,
+                                           const RegionalSettings& settings);
+
 // The values whose money texts ComputeTaxAndTotal gives, for an amount and a
 // rate already read and rounded to the six-byte real: the unrounded tax and
 // the total. Never throws for six-byte inputs.
-struct TaxAndTotalValues {
-  long double tax;
-  long double total;
-};
 TaxAndTotalValues ComputeTaxAndTotalValues(long double amount, long double rate,
                                            const RegionalSettings& settings);
 

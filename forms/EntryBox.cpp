@@ -34,19 +34,20 @@ class AltKeysTypeNothing final : public QObject {
 
 class StartShownOnLeave final : public QObject {
  public:
-  explicit StartShownOnLeave(QLineEdit& box) : QObject(&box), box_(box) {}
-  bool eventFilter(QObject*, QEvent* event) override {
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusOut) {
       const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-        box_.setCursorPosition(0);
+      // A box whose window is being destroyed loses the focus after its
+      // QLineEdit part is gone: it is no QLineEdit any more.
+      auto* box = qobject_cast<QLineEdit*>(watched);
+      if (box != nullptr && reason != Qt::PopupFocusReason &&
+          reason != Qt::ActiveWindowFocusReason) {
+        box->setCursorPosition(0);
       }
     }
     return false;
   }
-
- private:
-  QLineEdit& box_;
 };
 
 }  // namespace
@@ -57,7 +58,7 @@ void MakeEntryBox(QLineEdit& box) {
   box.setValidator(new EntryLengthValidator(&box));
   QObject::connect(&box, &QLineEdit::inputRejected, &box, [] { Beep(); });
   box.installEventFilter(new AltKeysTypeNothing(&box));
-  box.installEventFilter(new StartShownOnLeave(box));
+  box.installEventFilter(new StartShownOnLeave(&box));
 }
 
 }  // namespace quillo

@@ -2,11 +2,15 @@
 
 #include <QKeyEvent>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "AmountFromTotal.h"
 #include "BringToFront.h"
+#include "EmbeddedText.h"
 #include "EntryBox.h"
 #include "ErrorBox.h"
 #include "Errors.h"
@@ -21,6 +25,7 @@
 
 namespace {
 
+using quillo::Embedded;
 using quillo::FromUtf8;
 
 // Every line of the message line's text is shown: it is never elided.
@@ -38,6 +43,7 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   setAttribute(Qt::WA_QuitOnClose, false);
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
+  FitTexts();
   quillo::KeepOnScreen(*this);
   designedLineHeight_ = ui->Label6->height();
   quillo::WriteRegionalZeros(settings_, {ui->Edit1});
@@ -75,11 +81,13 @@ void TTotalForm::Edit1Change() {
       ui->Edit3->setText(*exactAmount_);
       ui->Edit4->setText(FromUtf8(answer.tax));
     } else {
-      lines << tr("No amount gives %1.").arg(FromUtf8(answer.total));
+      lines << tr("No amount gives %1.").arg(Embedded(FromUtf8(answer.total)));
       for (const auto& neighbour : {answer.below, answer.above}) {
         if (neighbour) {
           //: An amount and the total the calculator shows for it.
-          lines << tr("%1 gives %2").arg(FromUtf8(neighbour->amount), FromUtf8(neighbour->total));
+          lines << tr("%1 gives %2")
+                       .arg(Embedded(FromUtf8(neighbour->amount)),
+                            Embedded(FromUtf8(neighbour->total)));
         }
       }
     }
@@ -113,6 +121,42 @@ void TTotalForm::FitMessageLine() {
   if (grow == 0) return;
   ui->Label6->resize(ui->Label6->width(), needed);
   setFixedHeight(height() + grow);
+}
+
+// The labels and buttons are designed for the English words. A translation
+// that needs more room ("Base imponible", "&Übernehmen") widens them: the
+// boxes and buttons beside a wider label move over, and the window grows by
+// as much, so that no text is cut or runs under a box. The English window
+// stays as designed.
+void TTotalForm::FitTexts() {
+  const std::initializer_list<QLabel*> labels = {ui->Label1, ui->Label2, ui->Label3, ui->Label4};
+  const std::initializer_list<QPushButton*> buttons = {ui->Button1, ui->Button2};
+  int labelGrow = 0;
+  for (const QLabel* label : labels) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    labelGrow = std::max(labelGrow, needed - label->contentsRect().width());
+  }
+  int buttonGrow = 0;
+  for (const QPushButton* button : buttons) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    buttonGrow = std::max(buttonGrow, needed - room);
+  }
+  if (labelGrow == 0 && buttonGrow == 0) return;
+  for (QLabel* label : labels) label->resize(label->width() + labelGrow, label->height());
+  for (QWidget* moved :
+       std::initializer_list<QWidget*>{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Label5}) {
+    moved->move(moved->x() + labelGrow, moved->y());
+  }
+  for (QPushButton* button : buttons) {
+    button->setGeometry(button->x() + labelGrow, button->y(), button->width() + buttonGrow,
+                        button->height());
+  }
+  ui->Label6->resize(ui->Label6->width() + labelGrow + buttonGrow, ui->Label6->height());
+  setFixedWidth(width() + labelGrow + buttonGrow);
 }
 
 bool TTotalForm::Edit1KeyPress(QObject* box, const QKeyEvent* event) {

@@ -50,6 +50,7 @@ class TTotalForm : public QDialog {
   bool Edit1KeyPress(QObject* box, const QKeyEvent* event);
   void Button1Click();
   void FitMessageLine();
+  void FitTexts();
 
   std::unique_ptr<Ui::TTotalForm> ui;
   quillo::RegionalSettings settings_;

@@ -3,10 +3,12 @@
 // share the machine's momentary load.
 //   paired_runs ROUNDS COMMAND_A [ARG...] -- COMMAND_B [ARG...]
 // Both run with standard input, output and error on /dev/null, after three
-// pairs that are not counted; the order within a pair alternates.
+// pairs that are not counted; the order within a pair alternates. The peak
+// memory of each (its largest resident set) is printed too.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +25,14 @@ namespace {
 
 constexpr int kWarmUpPairs = 3;
 
-// Milliseconds from spawning argv to its exit; exits on a failed start.
-double TimedRun(char* const* argv) {
+struct Run {
+  double milliseconds;
+  double peakMegabytes;
+};
+
+// The time from spawning argv to its exit, and its peak memory; exits on a
+// failed start.
+Run TimedRun(char* const* argv) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (const int fd : {0, 1, 2}) {
@@ -38,15 +46,17 @@ double TimedRun(char* const* argv) {
     std::exit(1);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   clock_gettime(CLOCK_MONOTONIC, &end);
   posix_spawn_file_actions_destroy(&actions);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "paired_runs: %s failed\n", argv[0]);
     std::exit(1);
   }
-  return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
-         static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+  return {static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
+              static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6,
+          static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 void PrintFigures(const char* name, std::vector<double> values, const char* unit) {
@@ -70,9 +80,9 @@ int main(int argc, char** argv) {
   char* const* commandA = argv + 2;
   char* const* commandB = argv + split + 1;
 
-  std::vector<double> timesA, timesB, ratios;
+  std::vector<double> timesA, timesB, ratios, peaksA, peaksB;
   for (int round = -kWarmUpPairs; round < rounds; ++round) {
-    double a = 0, b = 0;
+    Run a{}, b{};
     if (round % 2 == 0) {
       a = TimedRun(commandA);
       b = TimedRun(commandB);
@@ -81,9 +91,11 @@ int main(int argc, char** argv) {
       a = TimedRun(commandA);
     }
     if (round >= 0) {
-      timesA.push_back(a);
-      timesB.push_back(b);
-      ratios.push_back(a / b);
+      timesA.push_back(a.milliseconds);
+      timesB.push_back(b.milliseconds);
+      ratios.push_back(a.milliseconds / b.milliseconds);
+      peaksA.push_back(a.peakMegabytes);
+      peaksB.push_back(b.peakMegabytes);
     }
   }
   std::printf("%d pairs after %d warm-up pairs%26s %9s %9s\n", rounds, kWarmUpPairs, "min",
@@ -91,5 +103,7 @@ int main(int argc, char** argv) {
   PrintFigures(argv[2], timesA, "ms");
   PrintFigures(argv[split + 1], timesB, "ms");
   PrintFigures("ratio within a pair", ratios, "");
+  PrintFigures("peak memory A", peaksA, "MB");
+  PrintFigures("peak memory B", peaksB, "MB");
   return 0;
 }

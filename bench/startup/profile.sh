@@ -25,29 +25,41 @@ for ((i = 0; i <= rounds; ++i)); do
     perf record -q -F "$frequency" --call-graph dwarf,32768 -o "$work/perf.data" \
     "$build/app/quillo" >/dev/null 2>&1 || true
   # The first start warms the caches and is not counted.
-  ((i > 0)) && perf script -i "$work/perf.data" 2>/dev/null >>"$work/samples"
+  ((i > 0)) && perf script -F +pid -i "$work/perf.data" 2>/dev/null >>"$work/samples"
   echo >>"$work/samples"
 done
 
-# perf script prints each sample as a header line and its frames, innermost
-# first, then an empty line. A sample counts for the frame that main or
-# RunQuillo called; one below RunQuillo wins over one below main.
+# perf script prints each sample as a header line ("quillo PID/TID ...") and
+# its frames, innermost first, then an empty line. A sample of the main
+# thread (TID = PID) counts for the frame that main or RunQuillo called; one
+# below RunQuillo wins over one below main. Other threads are named by what
+# they run: the font configuration's load, or Qt's and the libraries' own.
 awk -v per_sample_ms="$(awk -v f="$frequency" -v r="$rounds" 'BEGIN { print 1000 / f / r }')" '
   function flush() {
     if (n > 0) {
       step = ""
-      for (i = 2; i <= n; ++i) {
-        if (frame[i] == "quillo::RunQuillo") { step = "RunQuillo > " frame[i - 1]; break }
-        if (frame[i] == "main" && step == "") step = "main > " frame[i - 1]
+      if (!main_thread) {
+        step = "other threads"
+        for (i = 1; i <= n; ++i) if (frame[i] ~ /LoadFontConfiguration/) step = "font-configuration thread"
+      } else {
+        for (i = 2; i <= n; ++i) {
+          if (frame[i] == "quillo::RunQuillo") { step = "RunQuillo > " frame[i - 1]; break }
+          if (frame[i] == "main" && step == "") step = "main > " frame[i - 1]
+        }
+        if (step == "") step = "outside main: loading, static set-up, exit"
       }
-      if (step == "") step = (thread == "quillo") ? "outside main: loading, static set-up, exit" : "other threads"
       ms[step] += per_sample_ms
       total += per_sample_ms
     }
     n = 0
   }
   /^$/ { flush(); next }
-  /^[^ \t]/ { flush(); thread = $1; next }
+  /^[^ \t]/ {
+    flush()
+    split($2, ids, "/")
+    main_thread = $1 == "quillo" && ids[1] == ids[2]
+    next
+  }
   {
     name = $0
     sub(/^[ \t]*[0-9a-f]+ /, "", name)

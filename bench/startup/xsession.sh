@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the start-up benchmarks: a scratch folder ($work, removed at
 # exit), a private X server (Xvfb) with a window manager (openbox), a session
 # bus and a fresh HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR; what is started
@@ -12,10 +13,32 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for ((i = 0; i < 100; ++i)); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(<"$work/display")"
+# The display is the first free one from :100 on whose lock file names this
+# Xvfb: the server takes /tmp/.X<n>-lock atomically, so of two benchmarks
+# started at once one wins a display and the other moves on to the next.
+start_xvfb() {
+  local display pid i
+  for ((display = 100; display < 300; ++display)); do
+    [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+    pid=$!
+    for ((i = 0; i < 100; ++i)); do
+      kill -0 "$pid" 2>/dev/null || break
+      if [[ $(tr -d ' ' 2>/dev/null <"/tmp/.X$display-lock") == "$pid" ]] &&
+        xprop -root -display ":$display" >/dev/null 2>&1; then
+        pids+=("$pid")
+        export DISPLAY=":$display"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  echo "no free X display from :100 to :299" >&2
+  return 1
+}
+start_xvfb
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

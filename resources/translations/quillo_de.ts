@@ -82,12 +82,12 @@
     <message>
         <source>Floating point overflow</source>
         <comment>SFOverflow</comment>
-        <translation>Gleitkomma-Überlauf</translation>
+        <translation>Zahl zu groß</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
         <comment>SDateEncodeError</comment>
-        <translation>Ungültiges Argument für die Datumsbildung</translation>
+        <translation>Datum außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>The README.TXT file was not found in the program directory.</source>
@@ -322,7 +322,7 @@
     <message>
         <source>A negative tax rate has no amount inside a total</source>
         <comment>SNegativeRate</comment>
-        <translation>Bei negativem Steuersatz gibt es keinen Betrag in einer Summe</translation>
+        <translation>Bei negativem Steuersatz gibt es keinen Nettobetrag</translation>
     </message>
     <message>
         <source>No amount gives the total %s</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Tax</source>
-        <translation>Steuer</translation>
+        <translation>MwSt.</translation>
     </message>
     <message>
         <source>Total</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Copy Ta&amp;x</source>
-        <translation>S&amp;teuer kopieren</translation>
+        <translation>&amp;MwSt. kopieren</translation>
     </message>
     <message>
         <source>Copy T&amp;otal</source>
@@ -689,19 +689,19 @@
     </message>
     <message>
         <source>Total</source>
-        <translation>Gesamt</translation>
+        <translation>Brutto</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation>Satz</translation>
+        <translation>MwSt.-Satz</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Betrag</translation>
+        <translation>Netto</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation>Steuer</translation>
+        <translation>MwSt.</translation>
     </message>
     <message>
         <source>In percent</source>
@@ -709,11 +709,11 @@
     </message>
     <message>
         <source>Put the amount into the calculator</source>
-        <translation>Den Betrag in den Rechner übernehmen</translation>
+        <translation>Den Nettobetrag in den Rechner übernehmen</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>&amp;Einsetzen</translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>Close Amount from Total</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>No amount gives %1.</source>
-        <translation>Kein Betrag ergibt %1.</translation>
+        <translation>Kein Nettobetrag ergibt %1.</translation>
     </message>
     <message>
         <source>%1 gives %2</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>Tax</source>
-        <translation>Steuer</translation>
+        <translation>MwSt.</translation>
     </message>
     <message>
         <source>Total</source>

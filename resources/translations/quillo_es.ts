@@ -82,12 +82,12 @@
     <message>
         <source>Floating point overflow</source>
         <comment>SFOverflow</comment>
-        <translation>Desbordamiento de coma flotante</translation>
+        <translation>Número demasiado grande</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
         <comment>SDateEncodeError</comment>
-        <translation>Argumento no válido para formar la fecha</translation>
+        <translation>Fecha fuera del intervalo admitido</translation>
     </message>
     <message>
         <source>The README.TXT file was not found in the program directory.</source>
@@ -322,7 +322,7 @@
     <message>
         <source>A negative tax rate has no amount inside a total</source>
         <comment>SNegativeRate</comment>
-        <translation>Con una tasa negativa no se puede hallar el importe</translation>
+        <translation>Con un tipo de IVA negativo no se puede hallar la base imponible</translation>
     </message>
     <message>
         <source>No amount gives the total %s</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation>Tasa</translation>
+        <translation>Tipo IVA</translation>
     </message>
     <message>
         <source>Tax</source>
@@ -689,15 +689,15 @@
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation>Total (IVA incl.)</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation>Tasa</translation>
+        <translation>Tipo IVA</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Importe</translation>
+        <translation>Base imponible</translation>
     </message>
     <message>
         <source>Tax</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Put the amount into the calculator</source>
-        <translation>Pasar el importe a la calculadora</translation>
+        <translation>Pasar la base imponible a la calculadora</translation>
     </message>
     <message>
         <source>&amp;Use</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>No amount gives %1.</source>
-        <translation>Ningún importe da %1.</translation>
+        <translation>Ninguna base imponible da %1.</translation>
     </message>
     <message>
         <source>%1 gives %2</source>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Rate</source>
-        <translation>Tasa</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Tax</source>

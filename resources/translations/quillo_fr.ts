@@ -77,17 +77,17 @@
     <message>
         <source>&apos;%s&apos; is not a valid floating point value</source>
         <comment>SInvalidFloat</comment>
-        <translation>« %s » n&apos;est pas un nombre valide</translation>
+        <translation>« %s » n&apos;est pas un nombre valide</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
         <comment>SFOverflow</comment>
-        <translation>Dépassement de capacité en virgule flottante</translation>
+        <translation>Nombre trop grand</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
         <comment>SDateEncodeError</comment>
-        <translation>Argument non valide pour le codage de la date</translation>
+        <translation>Date hors de la plage autorisée</translation>
     </message>
     <message>
         <source>The README.TXT file was not found in the program directory.</source>
@@ -322,7 +322,7 @@
     <message>
         <source>A negative tax rate has no amount inside a total</source>
         <comment>SNegativeRate</comment>
-        <translation>Un taux négatif ne permet pas de retrouver le montant</translation>
+        <translation>Un taux de TVA négatif ne permet pas de retrouver le montant HT</translation>
     </message>
     <message>
         <source>No amount gives the total %s</source>
@@ -332,7 +332,7 @@
     <message>
         <source>The program &apos;%s&apos; that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to use.</source>
         <comment>SEditorNotStarted</comment>
-        <translation>Le programme « %s » qui ouvre README.TXT n&apos;a pas pu être lancé. Indiquez dans QUILLO_EDITOR l&apos;éditeur à utiliser.</translation>
+        <translation>Le programme « %s » qui ouvre README.TXT n&apos;a pas pu être lancé. Indiquez dans QUILLO_EDITOR l&apos;éditeur à utiliser.</translation>
     </message>
 </context>
 <context>
@@ -390,11 +390,11 @@
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation>Taux</translation>
+        <translation>Taux TVA</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation>Taxe</translation>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Total</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Copy Ta&amp;x</source>
-        <translation>Copier la ta&amp;xe</translation>
+        <translation>Copier la T&amp;VA</translation>
     </message>
     <message>
         <source>Copy T&amp;otal</source>
@@ -564,7 +564,7 @@
     <name>TTapeForm</name>
     <message>
         <source>Quillo:  Tape</source>
-        <translation>Quillo:  Bande</translation>
+        <translation>Quillo :  Bande</translation>
     </message>
     <message>
         <source>Tape</source>
@@ -685,23 +685,23 @@
     <name>TTotalForm</name>
     <message>
         <source>Quillo:  Amount from Total</source>
-        <translation>Quillo:  Montant hors taxe</translation>
+        <translation>Quillo :  Montant hors taxe</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation>Total TTC</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation>Taux</translation>
+        <translation>Taux TVA</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Montant</translation>
+        <translation>Montant HT</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation>Taxe</translation>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>In percent</source>
@@ -709,11 +709,11 @@
     </message>
     <message>
         <source>Put the amount into the calculator</source>
-        <translation>Reporter le montant dans la calculatrice</translation>
+        <translation>Reporter le montant HT dans la calculatrice</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>&amp;Utiliser</translation>
+        <translation>&amp;Reporter</translation>
     </message>
     <message>
         <source>Close Amount from Total</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>No amount gives %1.</source>
-        <translation>Aucun montant ne donne %1.</translation>
+        <translation>Aucun montant HT ne donne %1.</translation>
     </message>
     <message>
         <source>%1 gives %2</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>Tax</source>
-        <translation>Taxe</translation>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Total</source>

@@ -274,7 +274,11 @@ class CalformTest : public QObject {
     settings.sShortDate = "'" + std::string(254, 'x') + "é'";
     TCalendarForm wide(settings, nullptr);
     wide.show();
-    QCOMPARE(wide.DateText(), std::string(254, 'x') + "é");
+    // Appended rather than added: g++ 12 sees a false bounds error in the
+    // inlined std::string operator+.
+    std::string whole(254, 'x');
+    whole += "é";
+    QCOMPARE(wide.DateText(), whole);
   }
 
  private:

@@ -3,6 +3,7 @@
 # standard input, text and JSON, usage errors, the settings chain, and
 # answers that stream out before the input ends.
 #   calc_test.sh QUILLO_CALC
+# shellcheck disable=SC2016 # the money texts in single quotes hold a literal $
 set -uo pipefail
 calc=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,13 +29,14 @@ expect() {
 
 # Operands.
 expect 0 $'Tax     $8.25\nTotal   $108.25' '' -- 100 8.25
-expect 0 '{"amount":"100","rate":"8.25","tax":"$8.25","total":"$108.25"}' '' -- --json 100 8.25
+expect 0 '{"amount":"100","rate":"8.25","tax":"$8.25","tax_value":"8.25","total":"$108.25","total_value":"108.25"}' '' \
+  -- --json 100 8.25
 expect 0 $'Amount  100.00\nTax     $8.25\nTotal   $108.25' '' -- --from-total 108.25 8.25
-expect 0 '{"total":"($108.25)","rate":"8.25","amount":"-100.00","tax":"($8.25)"}' '' \
+expect 0 '{"total":"($108.25)","total_value":"-108.25","rate":"8.25","amount":"-100.00","amount_value":"-100.00","tax":"($8.25)","tax_value":"-8.25"}' '' \
   -- --json --from-total -- -108.25 8.25
 expect 1 $'No amount gives the total $108.26\nBelow   100.00 gives $108.25\nAbove   100.01 gives $108.27' '' \
   -- --from-total 108.26 8.25
-expect 1 '{"error":"No amount gives the total $108.26","below":{"amount":"100.00","total":"$108.25"},"above":{"amount":"100.01","total":"$108.27"}}' '' \
+expect 1 '{"error":"No amount gives the total $108.26","total":"108.26","rate":"8.25","below":{"amount":"100.00","amount_value":"100.00","total":"$108.25","total_value":"108.25"},"above":{"amount":"100.01","amount_value":"100.01","total":"$108.27","total_value":"108.27"}}' '' \
   -- --from-total --json 108.26 8.25
 # Every digit of a total counts, beyond the 40 bits an amount keeps.
 expect 0 $'Amount  -123456789012.43\nTax     ($10,185,185,093.52)\nTotal   ($133,641,974,105.90)' '' \
@@ -43,7 +45,7 @@ expect 0 $'Amount  -123456789012.43\nTax     ($10,185,185,093.52)\nTotal   ($133
 printf '[intl]\nsCurrency=$\nsGrouping=3;2;0\n' >"$work/lakh.ini"
 QUILLO_INTL="$work/lakh.ini" expect 0 $'Tax     $1,01,851.86\nTotal   $13,36,419.75' '' -- 1234567.89 8.25
 expect 1 '' "quillo-calc: '1,000' is not a valid floating point value" -- 1,000 8.25
-expect 1 '{"error":"Floating point overflow"}' '' -- --json 1e39 8.25
+expect 1 '{"error":"Floating point overflow","amount":"1e39","rate":"8.25"}' '' -- --json 1e39 8.25
 expect 1 '' 'quillo-calc: A negative tax rate has no amount inside a total' -- --from-total -- 108 -5
 
 # Negative operands need no "--": "-" then a digit or the decimal separator.
@@ -51,7 +53,7 @@ for args in '-10 8.25' '-- -10 8.25' '8.25 -10' '--json -10 8.25' '-1e1 8.25' '-
   read -ra words <<<"$args"
   got=$("$calc" "${words[@]}" 2>&1)
   case $args in
-    *json*) want='{"amount":"-10","rate":"8.25","tax":"($0.82)","total":"($10.82)"}' ;;
+    *json*) want='{"amount":"-10","rate":"8.25","tax":"($0.82)","tax_value":"-0.82","total":"($10.82)","total_value":"-10.82"}' ;;
     '8.25 -10') want=$'Tax     ($0.82)\nTotal   $7.43' ;;
     '-.5e2 -2e-1') want=$'Tax     $0.10\nTotal   ($49.90)' ;;
     *) want=$'Tax     ($0.82)\nTotal   ($10.82)' ;;
@@ -97,28 +99,33 @@ printf '100 8.25\nabc 1\n' | "$calc" >/dev/full 2>"$work/err"
 # Standard input: spaces or a tab between the two, blank lines and CR LF
 # endings taken in stride, each bad line answered in its place.
 input='100 8.25\n\n  19.99\t8.25  \r\nabc 8.25\n1 2 3\n1000 6'
-expect 1 $'{"amount":"100","rate":"8.25","tax":"$8.25","total":"$108.25"}
-{"amount":"19.99","rate":"8.25","tax":"$1.65","total":"$21.64"}
-{"error":"\'abc\' is not a valid floating point value"}
-{"error":"expected an amount and a rate"}
-{"amount":"1000","rate":"6","tax":"$60.00","total":"$1,060.00"}' '' -- --json
+expect 1 $'{"amount":"100","rate":"8.25","tax":"$8.25","tax_value":"8.25","total":"$108.25","total_value":"108.25"}
+{"amount":"19.99","rate":"8.25","tax":"$1.65","tax_value":"1.65","total":"$21.64","total_value":"21.64"}
+{"error":"\'abc\' is not a valid floating point value","line":4,"amount":"abc","rate":"8.25"}
+{"error":"expected an amount and a rate","line":5}
+{"amount":"1000","rate":"6","tax":"$60.00","tax_value":"60.00","total":"$1,060.00","total_value":"1060.00"}' '' -- --json
 expect 1 $'Tax     $8.25\nTotal   $108.25\nTax     $1.65\nTotal   $21.64\nTax     $60.00\nTotal   $1,060.00' \
   $'quillo-calc: line 4: \'abc\' is not a valid floating point value\nquillo-calc: line 5: expected an amount and a rate' --
 input='108.25 8.25\n21.64 8.25'
-expect 0 $'{"total":"$108.25","rate":"8.25","amount":"100.00","tax":"$8.25"}
-{"total":"$21.64","rate":"8.25","amount":"19.99","tax":"$1.65"}' '' -- --from-total --json
+expect 0 $'{"total":"$108.25","total_value":"108.25","rate":"8.25","amount":"100.00","amount_value":"100.00","tax":"$8.25","tax_value":"8.25"}
+{"total":"$21.64","total_value":"21.64","rate":"8.25","amount":"19.99","amount_value":"19.99","tax":"$1.65","tax_value":"1.65"}' '' -- --from-total --json
 input='\xef\xbb\xbf1000 6\n1 \xff\n'
-expect 1 $'{"amount":"1000","rate":"6","tax":"$60.00","total":"$1,060.00"}\n{"error":"\'\xef\xbf\xbd\' is not a valid floating point value"}' '' -- --json
+expect 1 $'{"amount":"1000","rate":"6","tax":"$60.00","tax_value":"60.00","total":"$1,060.00","total_value":"1060.00"}\n{"error":"\'\xef\xbf\xbd\' is not a valid floating point value","line":2,"amount":"1","rate":"\xef\xbf\xbd"}' '' -- --json
 input=
 
 # A line too long for two numbers is answered in its place; a full disk
 # ends the run with a message.
 got=$({ head -c 100000 /dev/zero | tr '\0' '1'; printf ' 8.25\n1 8.25\n'; } | "$calc" --json)
-[[ $got == $'{"error":"expected an amount and a rate"}\n{"amount":"1","rate":"8.25","tax":"$0.09","total":"$1.09"}' ]] ||
+[[ $got == $'{"error":"expected an amount and a rate","line":1}\n{"amount":"1","rate":"8.25","tax":"$0.09","tax_value":"0.09","total":"$1.09","total_value":"1.09"}' ]] ||
   fail "overlong line: $got"
 "$calc" 100 8.25 >/dev/full 2>"$work/err" && fail "a full disk went unnoticed"
 [[ $(cat "$work/err") == "quillo-calc: cannot write standard output: No space left on device" ]] ||
   fail "full disk: $(cat "$work/err")"
+
+# A terminal as standard input hears what is expected; a pipe does not.
+got=$(printf '1 2\n\004' | timeout 10 script -qec "$calc --from-total" /dev/null | tr -d '\r')
+[[ $got == *"quillo-calc: reading TOTAL RATE lines from standard input (Ctrl+D ends)"* ]] ||
+  fail "no word to a terminal: $got"
 
 # Each answer comes out while the input is still open.
 coproc CALC { "$calc" --from-total; }
@@ -128,31 +135,33 @@ for _ in 1 2 3; do
   IFS= read -r -t 10 line <&"${CALC[0]}" && answer+="$line;"
 done
 [[ $answer == "Amount  100.00;Tax     \$8.25;Total   \$108.25;" ]] || fail "no streamed answer: $answer"
-exec {CALC[1]}>&-
+input=${CALC[1]}
+exec {input}>&-
 wait "$CALC_PID" || fail "streaming run ended with $?"
 
 # A long stream keeps one answer a line.
 seq 1 50000 | sed 's/$/ 8.25/' | "$calc" --json >"$work/many" || fail "long stream failed"
 [[ $(wc -l <"$work/many") == 50000 ]] || fail "long stream: $(wc -l <"$work/many") answers"
-[[ $(tail -n 1 "$work/many") == '{"amount":"50000","rate":"8.25","tax":"$4,125.00","total":"$54,125.00"}' ]] ||
+[[ $(tail -n 1 "$work/many") == '{"amount":"50000","rate":"8.25","tax":"$4,125.00","tax_value":"4125.00","total":"$54,125.00","total_value":"54125.00"}' ]] ||
   fail "long stream: last answer $(tail -n 1 "$work/many")"
 
 # Taxes in layers: each on its own line, the total the amount plus them;
 # one layer is the calculator's answer; going back, the smallest amount or
 # the two around the total.
+input=
 expect 0 $'GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal        $114.98' '' \
   -- --taxes '5 GST; 9.975 QST' 100
-expect 0 '{"amount":"-10","taxes":[{"name":"GST","rate":"5","tax":"($0.50)"},{"name":"PST","rate":"10","tax":"($1.05)"}],"tax":"($1.55)","total":"($11.55)"}' '' \
+expect 0 '{"amount":"-10","taxes":[{"name":"GST","rate":"5","tax":"($0.50)","tax_value":"-0.50"},{"name":"PST","rate":"10","tax":"($1.05)","tax_value":"-1.05"}],"tax":"($1.55)","tax_value":"-1.55","total":"($11.55)","total_value":"-11.55"}' '' \
   -- --json --taxes '5 GST; 10 PST on total' -- -10
 expect 0 $'8.25 %  $1.65\nTax     $1.65\nTotal   $21.64' '' -- --taxes=8.25 19.99
 expect 0 $'Amount             99.60\nGST 5 %            $4.98\nPST 10 % on total  $10.46\nTax                $15.44\nTotal              $115.04' '' \
   -- --from-total --taxes '5 GST; 10 PST on total' 115.04
-expect 1 '{"error":"No amount gives the total $115.05","below":{"amount":"99.60","total":"$115.04"},"above":{"amount":"99.61","total":"$115.06"}}' '' \
+expect 1 '{"error":"No amount gives the total $115.05","total":"115.05","taxes":"5 GST; 10 PST on total","below":{"amount":"99.60","amount_value":"99.60","total":"$115.04","total_value":"115.04"},"above":{"amount":"99.61","amount_value":"99.61","total":"$115.06","total_value":"115.06"}}' '' \
   -- --from-total --json --taxes '5 GST; 10 PST on total' 115.05
 input='100\n\nabc\n1 2\n'
-expect 1 $'{"amount":"100","taxes":[{"name":"","rate":"8.25","tax":"$8.25"}],"tax":"$8.25","total":"$108.25"}
-{"error":"\'abc\' is not a valid floating point value"}
-{"error":"expected an amount"}' '' -- --json --taxes 8.25
+expect 1 $'{"amount":"100","taxes":[{"name":"","rate":"8.25","tax":"$8.25","tax_value":"8.25"}],"tax":"$8.25","tax_value":"8.25","total":"$108.25","total_value":"108.25"}
+{"error":"\'abc\' is not a valid floating point value","line":3,"amount":"abc","taxes":"8.25"}
+{"error":"expected an amount","line":4}' '' -- --json --taxes 8.25
 input=
 expect 2 '' "quillo-calc: taxes 'GST 5' are no rates and names, like '5 GST; 9.975 QST'"$'\n'"$hint" \
   -- --taxes 'GST 5' 100
@@ -185,6 +194,15 @@ got=$(env -u QUILLO_INTL XDG_CONFIG_HOME=relative HOME="$work/home" "$calc" 100 
 [[ $got == $'Tax     EUR 8,25\nTotal   EUR 108,25' ]] || fail "intl.ini under HOME: $got"
 got=$(XDG_CONFIG_HOME="$work/home/.config" "$calc" 100 8.25)
 [[ $got == $'Tax     $8.25\nTotal   $108.25' ]] || fail "QUILLO_INTL first: $got"
+
+# Text comes in the locale's codeset, JSON in UTF-8.
+localedef -c -i de_DE -f ISO-8859-15 "$work/de_DE.ISO-8859-15" >/dev/null 2>&1
+printf '[intl]\nsCurrency=\xe2\x82\xac\niCurrency=3\nsDecimal=,\n' >"$work/euro.ini"
+in_latin9() { LOCPATH=$work LC_ALL=de_DE.ISO-8859-15 QUILLO_INTL=$work/euro.ini "$calc" "$@"; }
+[[ $(in_latin9 100 19) == $'Tax     19,00 \xa4\nTotal   119,00 \xa4' ]] ||
+  fail "ISO-8859-15 text: $(in_latin9 100 19 | od -c)"
+[[ $(in_latin9 --json 100 19) == *'"tax":"19,00 '$'\xe2\x82\xac''"'* ]] ||
+  fail "ISO-8859-15 JSON: $(in_latin9 --json 100 19)"
 
 # Without a usable HOME the home folder is the password database's, as for
 # the window: never "/.config" nor a folder relative to the current one. A

@@ -134,7 +134,9 @@ TEST(FileReplacementTest, KeepsAnExistingFilesExtendedAttributes) {
   };
   EXPECT_EQ(attribute("user.quillo.note"), "kept");
   EXPECT_EQ(attribute("user.quillo.binary"), binary);
-  if (hasAcl) EXPECT_EQ(attribute("system.posix_acl_access"), acl);
+  if (hasAcl) {
+    EXPECT_EQ(attribute("system.posix_acl_access"), acl);
+  }
   EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"quillo.ini"});
 }
 

@@ -133,6 +133,29 @@ TEST(PlainNumber, AgreesWithTheShownMoneyTextOnRandomCases) {
   }
 }
 
+// Where the full digits do not read back, PlainNumber keeps the general
+// form; the plain digits never do, for programs that read them as decimals.
+TEST(AppendPlainDigits, WritesEveryValueInFullAfterWhatIsThere) {
+  struct Case {
+    RegionalSettings settings;
+    long double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {DollarSettings(), -10.8249L, "-10.82"},
+      {EuroSettings(), 1.5e25L, "15" + std::string(24, '0') + ",00"},
+      {DollarSettings(), 1e100L, "1" + std::string(100, '0') + ".00"},
+      {WithDigits(DollarSettings(), 0), -1e38L, "-1" + std::string(38, '0')},
+      {DollarSettings(), std::numeric_limits<long double>::max(),
+       "118973149535723177" + std::string(4932 - 17, '0') + ".00"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "plain ";
+    AppendPlainDigits(c.value, c.settings, c.settings.sDecimal, text);
+    EXPECT_EQ(text, "plain " + c.expected) << c.expected.substr(0, 30);
+  }
+}
+
 TEST(PlainNumber, FailsAsMoneyTextDoesForNoNumber) {
   EXPECT_THROW(PlainNumber(std::numeric_limits<long double>::infinity(), DollarSettings(), "."),
                EOverflow);

@@ -72,7 +72,10 @@ TEST(ProgramProfileTest, AnUntouchedZeroOfAnyRegionIsNoRate) {
       {"0.000", "0.000"},
       {"00,00", "00,00"},
       {"0500", "0500"},
-      {"0\xD9" "00", "0\xD9" "00"},  // no character between, not UTF-8
+      {"0\xD9"
+       "00",
+       "0\xD9"
+       "00"},  // no character between, not UTF-8
       {"", ""},
   };
   TempFolder folder;

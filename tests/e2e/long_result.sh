@@ -22,6 +22,7 @@ xdotool key Tab
 xdotool type --delay 20 8.25
 sleep 0.3
 
+# shellcheck disable=SC2016 # a literal $
 whole='($133,641,974,105.49)'
 # The middle of the Total box.
 xdotool mousemove --window "$main" 110 86 click 1

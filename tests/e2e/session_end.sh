@@ -18,7 +18,8 @@ mkfifo "$work/manager.in"
 pids+=($!)
 exec 3>"$work/manager.in"
 wait_for 10 grep -q '^SESSION_MANAGER=' "$work/manager.log" || fail "the session manager did not start"
-export SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$work/manager.log")
+SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$work/manager.log")
+export SESSION_MANAGER
 
 saves() { grep -c '^save-done$' "$work/manager.log" || true; }
 saves_reach() { (($(saves) >= $1)); }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end tests: a scratch folder, a private X server
 # (Xvfb) with a window manager (openbox), and the helpers to use them.
 # Sets work (removed at exit with everything in it), HOME, XDG_CONFIG_HOME
@@ -55,7 +56,8 @@ start_x_session() {
   xvfb=$!
   pids+=("$xvfb")
   wait_for 10 test -s "$work/display" || return 1
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
   wait_for 5 xprop -root -display "$DISPLAY" >/dev/null 2>&1 || return 1
   openbox --sm-disable >>"$work/openbox.log" 2>&1 &
   wm=$!
@@ -101,6 +103,7 @@ start_quillo() {
   "$@" >"$work/quillo.log" 2>&1 &
   quillo=$!
   pids+=("$quillo")
+  # shellcheck disable=SC2034 # for the test that sources this file
   main=$(calculator_window) || fail "no Quillo window"
 }
 

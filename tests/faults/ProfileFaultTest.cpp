@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -410,6 +412,14 @@ Snapshot Snap(const fs::path& folder) {
 // A user id that is not the process's own: root may give files to it.
 constexpr uid_t kOtherUser = 65534;
 
+// Gives path (a link itself, not what it leads to) to user; a case set up
+// wrong would prove nothing.
+void Own(const fs::path& path, uid_t user) {
+  if (lchown(path.c_str(), user, user) != 0) {
+    throw fs::filesystem_error("lchown", path, std::error_code(errno, std::generic_category()));
+  }
+}
+
 constexpr fs::perms kMine = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
 constexpr fs::perms kReadOnly =
     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
@@ -477,7 +487,7 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
          WriteFile(dotfiles / "passwd", kOld);
          fs::permissions(dotfiles / "passwd",
                          kMine | fs::perms::others_read | fs::perms::others_write);
-         lchown((dotfiles / "passwd").c_str(), kOtherUser, kOtherUser);
+         Own(dotfiles / "passwd", kOtherUser);
          fs::create_symlink(dotfiles / "passwd", config / kProfileName);
          return std::string();
        },
@@ -486,7 +496,7 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
        [](const fs::path& config, const fs::path& dotfiles) {
          WriteFile(dotfiles / "quillo.ini", kOld);
          fs::create_symlink(dotfiles / "quillo.ini", config / kProfileName);
-         lchown((config / kProfileName).c_str(), kOtherUser, kOtherUser);
+         Own(config / kProfileName, kOtherUser);
          return std::string();
        },
        true},
@@ -494,7 +504,7 @@ TEST(ProfileFaultTest, LinksAreWrittenThroughAndFilesNotTheUsersAreLeftAlone) {
        [](const fs::path& config, const fs::path&) {
          WriteFile(config / kProfileName, kOld);
          fs::permissions(config / kProfileName, fs::perms::all);
-         lchown((config / kProfileName).c_str(), kOtherUser, kOtherUser);
+         Own(config / kProfileName, kOtherUser);
          return std::string();
        },
        true},
@@ -616,8 +626,6 @@ std::vector<Victim> Victims() {
            65533,
            {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"}}};
 }
-
-void Own(const fs::path& path, uid_t user) { lchown(path.c_str(), user, user); }
 
 // The folders on the way to the profile and the links on it: written only
 // where no other user can swap a part of the path, and every folder a save

@@ -79,8 +79,9 @@ QStringList ClippedTexts(const QWidget& window) {
     const QRect room =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    report(button, button->text(), icon + button->fontMetrics().horizontalAdvance(button->text()),
-           room.width());
+    // As the button draws it: the "&" of an access key takes no room.
+    const int textWidth = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    report(button, button->text(), icon + textWidth, room.width());
     report(button, button->text(), button->fontMetrics().height(), room.height());
   }
   for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {

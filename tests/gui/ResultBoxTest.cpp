@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "TResultBox.h"
 #include "TextFit.h"
 #include "Unit1.h"
+#include "VisualOrder.h"
 
 namespace {
 
@@ -38,42 +38,6 @@ quillo::RegionalSettings ArabicSettings() {
 
 QString Accessible(QWidget* widget, QAccessible::Text text) {
   return QAccessible::queryAccessibleInterface(widget)->text(text);
-}
-
-// Where character index of text lies from the left, as text lays out in
-// font as a paragraph of its own direction.
-void LayOut(QTextLayout& layout) {
-  QTextOption option;
-  option.setTextDirection(layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-}
-
-qreal VisualX(const QString& text, const QFont& font, int index) {
-  QTextLayout layout(text, font);
-  LayOut(layout);
-  return layout.lineAt(0).cursorToX(index);
-}
-
-// The characters of text from left to right as they show, laid out as
-// VisualX lays them out; the invisible marks are left out.
-QString VisualOrder(const QString& text, const QFont& font) {
-  QTextLayout layout(text, font);
-  LayOut(layout);
-  QList<std::pair<qreal, QChar>> placed;
-  for (int i = 0; i < text.size(); ++i) {
-    // Where the character's own glyphs are drawn.
-    const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
-    if (text[i].category() == QChar::Other_Format || runs.isEmpty()) continue;
-    placed.append({runs.front().positions().front().x(), text[i]});
-  }
-  std::stable_sort(placed.begin(), placed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  QString order;
-  for (const auto& [x, c] : placed) order += c;
-  return order;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "TResultBox.h"
 #include "Totalform.h"
 #include "Unit1.h"
+#include "VisualOrder.h"
 
 namespace {
 
@@ -150,6 +151,42 @@ class TotalFormTest : public QObject {
     QCOMPARE(Box("Edit3")->text(), QString("0,00"));
     QCOMPARE(Box("Edit4")->text(), tax);
     QVERIFY(Button("Button1")->isEnabled());
+  }
+
+  // Money texts and amounts in the message line show as they do alone and
+  // leave the sentence's order alone, in right-to-left regions too; a
+  // currency sign stays joined to its number.
+  void messageLineKeepsTheSentencesOrder_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "-133641974105.896";
+    QTest::newRow("he_IL") << "he_IL"
+                           << "108.26";
+  }
+  void messageLineKeepsTheSentencesOrder() {
+    QFETCH(QString, locale);
+    QFETCH(QString, total);
+    const auto settings = CompiledLocaleSettings(locale.toStdString());
+    if (!settings) QSKIP("localedef or the locale's source is missing");
+    MakeCalculator(*settings);
+    QVERIFY(Open());
+    TypeInto("Edit1", total);
+    const quillo::AmountFromTotalAnswer answer =
+        quillo::AmountFromTotal(total.toStdString(), "8.25", *settings);
+    QVERIFY(!answer.exact && answer.below && answer.above);
+    const QFont font = Window()->findChild<QLabel*>("Label6")->font();
+    const auto shown = [&font](const std::string& text) {
+      return VisualOrder(QString::fromStdString(text).replace(' ', QChar(0x00A0)), font);
+    };
+    // The sentences as the window makes them, before they are wrapped.
+    const QStringList sentences = Box("Edit1")->accessibleDescription().split(QChar::LineSeparator);
+    QCOMPARE(sentences.size(), 3);
+    QCOMPARE(VisualOrder(sentences[0], font), "No amount gives " + shown(answer.total) + ".");
+    QCOMPARE(VisualOrder(sentences[1], font),
+             shown(answer.below->amount) + " gives " + shown(answer.below->total));
+    QCOMPARE(VisualOrder(sentences[2], font),
+             shown(answer.above->amount) + " gives " + shown(answer.above->total));
   }
 
   void answersEveryChange_data() {
@@ -381,7 +418,15 @@ class TotalFormTest : public QObject {
     }
   }
 
-  QString Line() const { return Window()->findChild<QLabel*>("Label6")->text(); }
+  // The message line's text; the isolates round its money texts are left out
+  // (messageLineKeepsTheSentencesOrder checks what they do).
+  QString Line() const {
+    return Window()
+        ->findChild<QLabel*>("Label6")
+        ->text()
+        .remove(QChar(0x2068))
+        .remove(QChar(0x2069));
+  }
   TTotalForm* Window() const { return form_->findChild<TTotalForm*>(); }
   QLineEdit* Box(const char* name) const { return Window()->findChild<QLineEdit*>(name); }
   QPushButton* Button(const char* name) const { return Window()->findChild<QPushButton*>(name); }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -17,6 +18,7 @@
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "StringTable.h"
+#include "Totalform.h"
 #include "Translations.h"
 #include "Unit1.h"
 
@@ -140,19 +142,46 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("aboutCaption");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("okButton");
-    QTest::newRow("German") << "de" << QStringList{"Betrag", "Satz", "Steuer", "Gesamt"}
+    // The Amount from Total window's caption, labels and Use button.
+    QTest::addColumn<QStringList>("totalWindow");
+    QTest::newRow("German") << "de" << QStringList{"Betrag", "Satz", "MwSt.", "Gesamt"}
                             << QStringList{"Immer im Vordergrund", "Kalender",
                                            "Über Quillo",          "Readme.txt anzeigen",
-                                           "Netto aus Brutto…",    "S&teuer kopieren",
+                                           "Netto aus Brutto…",    "&MwSt. kopieren",
                                            "&Gesamt kopieren",     "Rechen&streifen",
                                            "Steuersät&ze"}
                             << "Quillo:  Kalender"
                             << "September"
                             << "Info"
                             << "„x“ ist keine gültige Zahl."
-                            << "OK";
+                            << "OK" << QStringList{"Quillo:  Netto aus Brutto",
+                                                   "Brutto",
+                                                   "MwSt.-Satz",
+                                                   "Netto",
+                                                   "MwSt.",
+                                                   "&Übernehmen"};
+    QTest::newRow("French") << "fr" << QStringList{"Montant", "Taux TVA", "TVA", "Total"}
+                            << QStringList{"Toujours au premier plan",
+                                           "Calendrier",
+                                           "À propos de Quillo",
+                                           "Afficher Readme.txt",
+                                           "Montant hors taxe…",
+                                           "Copier la T&VA",
+                                           "Copier le t&otal",
+                                           "&Bande",
+                                           "&Taux"}
+                            << "Quillo :  Calendrier"
+                            << "septembre"
+                            << "À propos"
+                            << "«\u202Fx\u202F» n'est pas un nombre valide."
+                            << "OK" << QStringList{"Quillo :  Montant hors taxe",
+                                                   "Total TTC",
+                                                   "Taux TVA",
+                                                   "Montant HT",
+                                                   "TVA",
+                                                   "&Reporter"};
     QTest::newRow("Spanish")
-        << "es" << QStringList{"Importe", "Tasa", "IVA", "Total"}
+        << "es" << QStringList{"Importe", "Tipo IVA", "IVA", "Total"}
         << QStringList{"Siempre visible", "Calendario",       "Acerca de Quillo",
                        "Ver Readme.txt",  "Importe sin IVA…", "Copiar &IVA",
                        "Copiar &total",   "Ci&nta",           "T&asas"}
@@ -160,22 +189,29 @@ class TranslationsTest : public QObject {
         << "septiembre"
         << "Acerca de"
         << "«x» no es un número válido."
-        << "Aceptar";
-    QTest::newRow("English") << "en" << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
-                             << QStringList{"Stay-on-Top",
-                                            "Calendar",
-                                            "About Quillo",
-                                            "View Readme.txt",
-                                            "Amount from Total…",
-                                            "Copy Ta&x",
-                                            "Copy T&otal",
-                                            "Ta&pe",
-                                            "&Rates"}
-                             << "Quillo:  Calendar"
-                             << "September"
-                             << "About"
-                             << "'x' is not a valid floating point value."
-                             << "OK";
+        << "Aceptar" << QStringList{"Quillo:  Importe sin IVA",
+                                    "Total (IVA incl.)",
+                                    "Tipo IVA",
+                                    "Base imponible",
+                                    "IVA",
+                                    "&Usar"};
+    QTest::newRow("English")
+        << "en" << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
+        << QStringList{"Stay-on-Top",
+                       "Calendar",
+                       "About Quillo",
+                       "View Readme.txt",
+                       "Amount from Total…",
+                       "Copy Ta&x",
+                       "Copy T&otal",
+                       "Ta&pe",
+                       "&Rates"}
+        << "Quillo:  Calendar"
+        << "September"
+        << "About"
+        << "'x' is not a valid floating point value."
+        << "OK"
+        << QStringList{"Quillo:  Amount from Total", "Total", "Tax Rate", "Amount", "Tax", "&Use"};
   }
   void windowsMenuAndErrorsInTheLanguage() {
     QFETCH(QString, language);
@@ -186,6 +222,7 @@ class TranslationsTest : public QObject {
     QFETCH(QString, aboutCaption);
     QFETCH(QString, error);
     QFETCH(QString, okButton);
+    QFETCH(QStringList, totalWindow);
     Install({language});
     // The names come from the string table as start-up reads them.
     const quillo::RegionalSettings settings =
@@ -206,6 +243,13 @@ class TranslationsTest : public QObject {
     for (const QAction* action : form.findChild<QMenu*>("PopupMenu1")->actions())
       shownMenu << action->text();
     QCOMPARE(shownMenu, menu);
+
+    const TTotalForm total(settings, &form);
+    QStringList shownTotalWindow{total.windowTitle()};
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+      shownTotalWindow << total.findChild<QLabel*>(name)->text();
+    shownTotalWindow << total.findChild<QPushButton*>("Button1")->text();
+    QCOMPARE(shownTotalWindow, totalWindow);
 
     calendar->show();
     QCOMPARE(calendar->windowTitle(), calendarCaption);

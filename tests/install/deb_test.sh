@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks its control fields and contents, its
 # manual pages (each renders without a warning and passes mandoc's lint),
-# its changelog, and that lintian finds no error and no warning in it.
-#   deb_test.sh BUILD_DIR
+# its changelog, that its programs are hardened as dpkg-buildflags builds
+# them, and that lintian finds no error and no warning in it.
+#   deb_test.sh BUILD_DIR checked|unchecked
+# (unchecked: a build whose functions are not in their _FORTIFY_SOURCE form)
 set -euo pipefail
 build=$1
+functions=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -45,6 +48,19 @@ for page in "${pages[@]}"; do
   [[ -z "$warnings" ]] || fail "man warns about ${page##*/}: $warnings"
   lint=$(mandoc -Tlint -Wstyle "$page" 2>&1) || true
   [[ -z "$lint" ]] || fail "mandoc -Tlint finds in ${page##*/}: $lint"
+done
+
+for program in usr/lib/quillo/quillo usr/bin/quillo-calc; do
+  file=$work/root/$program
+  grep -qE 'Type: +DYN' <<<"$(readelf -hW "$file")" || fail "$program is not position-independent"
+  grep -q GNU_RELRO <<<"$(readelf -lW "$file")" || fail "$program has no read-only relocations"
+  grep -qE '\(FLAGS(_1)?\) +.*\bNOW\b' <<<"$(readelf -dW "$file")" ||
+    fail "$program binds its symbols lazily"
+  symbols=$(readelf --dyn-syms -W "$file")
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "$program has no stack protector"
+  if [[ $functions == checked ]]; then
+    grep -qE ' __[a-z0-9_]+_chk@' <<<"$symbols" || fail "$program calls no checked function"
+  fi
 done
 
 lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings"
