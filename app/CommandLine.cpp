@@ -51,9 +51,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CommandLine commandLine;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (commandLine.request == CommandLineRequest::Run) {
-      if (argument == "--help") commandLine.request = CommandLineRequest::ShowHelp;
-      if (argument == "--version") commandLine.request = CommandLineRequest::ShowVersion;
+    if (commandLine.request == CommandLineRequest::kRun) {
+      if (argument == "--help") commandLine.request = CommandLineRequest::kShowHelp;
+      if (argument == "--version") commandLine.request = CommandLineRequest::kShowVersion;
     }
     if (!argument.starts_with('-')) continue;
     // Qt takes "--display" for "-display".
@@ -69,7 +69,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 }
 
 int AnswerCommandLine(CommandLineRequest request) {
-  const char* text = request == CommandLineRequest::ShowVersion ? kVersion : kHelp;
+  const char* text = request == CommandLineRequest::kShowVersion ? kVersion : kHelp;
   if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "quillo: cannot write to standard output: %s\n", std::strerror(errno));
     return 1;

@@ -9,11 +9,11 @@
 
 namespace quillo {
 
-enum class CommandLineRequest { Run, ShowHelp, ShowVersion };
+enum class CommandLineRequest { kRun, kShowHelp, kShowVersion };
 
 struct CommandLine {
   // The first of --help and --version, or Run when neither is given.
-  CommandLineRequest request = CommandLineRequest::Run;
+  CommandLineRequest request = CommandLineRequest::kRun;
   // The values of Qt's -platform and -display options (the last one given),
   // empty when absent; they name what the window system start tried.
   std::string platform;

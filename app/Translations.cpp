@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "StringTable.h"
+#include "Utf8Text.h"
 
 namespace quillo {
 namespace {
@@ -17,7 +18,7 @@ constexpr char kStringTableContext[] = "StringTable";
 // The identifier tells apart entries with the same English text (the short
 // and the long "May").
 std::string TranslatedStringTableText(const char* id, const char* english) {
-  return QCoreApplication::translate(kStringTableContext, english, id).toStdString();
+  return ToUtf8(QCoreApplication::translate(kStringTableContext, english, id));
 }
 
 bool MessagesAreInCLocale() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Utf8Text.h"
+
 namespace quillo {
 namespace {
 
@@ -122,7 +124,7 @@ bool ReportShallowDisplay(const CommandLine& commandLine) {
     if (depth >= kFewestBitsPerPixel) continue;
     const std::string display = QGuiApplication::platformName() == "xcb"
                                     ? "the X11 display " + NamedDisplay(commandLine)
-                                    : "the screen \"" + screen->name().toStdString() + "\"";
+                                    : "the screen \"" + ToUtf8(screen->name()) + "\"";
     std::fprintf(
         stderr, "quillo: %s has %d bits a pixel; Quillo needs at least %d (thousands of colours)\n",
         display.c_str(), depth, kFewestBitsPerPixel);

@@ -45,7 +45,7 @@
 
 int main(int argc, char** argv) {
   const quillo::CommandLine commandLine = quillo::ReadCommandLine(argc, argv);
-  if (commandLine.request != quillo::CommandLineRequest::Run) {
+  if (commandLine.request != quillo::CommandLineRequest::kRun) {
     return quillo::AnswerCommandLine(commandLine.request);
   }
   quillo::FontConfigurationLoad fontConfiguration;

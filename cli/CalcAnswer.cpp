@@ -7,6 +7,7 @@
 #include "MoneyText.h"
 #include "SalesTax.h"
 #include "StringTable.h"
+#include "TapeCsv.h"
 
 namespace quillo {
 namespace {
@@ -37,7 +38,7 @@ bool CalcAnswerer::Answer(std::string_view first, std::string_view rate, long li
   error.clear();
   try {
     return direction_ == CalcDirection::kTaxFromAmount ? TaxAnswer(first, rate)
-                                                       : AmountAnswer(first, rate, line);
+                                                       : AmountAnswer(first, rate, line, error);
   } catch (const Exception& exception) {
     ErrorAnswer(exception.Message(), first, rate, line, error);
     return false;
@@ -80,7 +81,13 @@ void CalcAnswerer::TextMoneyLine(std::string_view label, long double value, std:
 
 bool CalcAnswerer::TaxAnswer(std::string_view amount, std::string_view rate) {
   const TaxAndTotalValues values = ComputeTaxAndTotalValues(amount, rate, settings_);
-  if (format_ == CalcFormat::kJson) {
+  if (format_ == CalcFormat::kCsv) {
+    // A batch run has no time of its own.
+    output_ +=
+        TapeCsvRecord({std::string(amount), std::string(rate), MoneyText(values.tax, settings_),
+                       MoneyText(values.total, settings_), values.tax, values.total, false, ""},
+                      settings_);
+  } else if (format_ == CalcFormat::kJson) {
     json_.BeginObject();
     json_.String("amount", amount);
     json_.String("rate", rate);
@@ -94,10 +101,15 @@ bool CalcAnswerer::TaxAnswer(std::string_view amount, std::string_view rate) {
   return true;
 }
 
-bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, long line) {
+bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, long line,
+                                std::string& error) {
   const AmountFromTotalAnswer answer = AmountFromTotal(total, rate, settings_);
   if (answer.exact) {
-    if (format_ == CalcFormat::kJson) {
+    if (format_ == CalcFormat::kCsv) {
+      output_ += TapeCsvRecord({answer.amount, std::string(rate), answer.tax, answer.total,
+                                answer.taxValue, answer.totalValue, true, ""},
+                               settings_);
+    } else if (format_ == CalcFormat::kJson) {
       json_.BeginObject();
       json_.Money("total", answer.totalValue, settings_);
       json_.String("rate", rate);
@@ -110,6 +122,13 @@ bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, l
       TextLine("Total", answer.total);
     }
     return true;
+  }
+  if (format_ == CalcFormat::kCsv) {
+    error = FmtLoadStr(StringId::SNoExactAmount, answer.total);
+    for (const auto& neighbour : {answer.below, answer.above}) {
+      if (neighbour) error += "; " + neighbour->amount + " gives " + neighbour->total;
+    }
+    return false;
   }
   NoAmountAnswer(answer.total, total, "rate", rate, answer.below, answer.above, line);
   return false;
@@ -207,7 +226,7 @@ void CalcAnswerer::LayeredLines(const std::string* amount, const LayeredTaxValue
 void CalcAnswerer::ErrorAnswer(std::string_view message, std::string_view first,
                                std::string_view rate, long line, std::string& error,
                                std::string_view rateKey) {
-  if (format_ == CalcFormat::kText) {
+  if (format_ != CalcFormat::kJson) {
     error = message;
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The answers of quillo-calc: an amount (or a tax-inclusive total) and a
-// rate in, the calculator's texts out, for a person or as one JSON object,
-// appended to one output buffer without allocating once that is large
-// enough.
+// rate in, the calculator's texts out, for a person, as one JSON object or
+// as one CSV record of the tape's columns (TapeCsv), appended to one output
+// buffer without allocating once that is large enough (CSV aside).
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@
 namespace quillo {
 
 enum class CalcDirection { kTaxFromAmount, kAmountFromTotal };
-enum class CalcFormat { kText, kJson };
+enum class CalcFormat { kText, kJson, kCsv };
 
 // Forward, text:  ("100", "8.25") -> "Tax     $8.25\nTotal   $108.25\n"
 // Forward, JSON:  {"amount":"100","rate":"8.25","tax":"$8.25","tax_value":"8.25",
@@ -38,6 +38,12 @@ enum class CalcFormat { kText, kJson };
 // "total") and "rate", and in batch mode the input's "line" after "error".
 // The "_value" members are PlainNumber with ".". JSON keeps UTF-8, invalid
 // UTF-8 replaced, never failing.
+// CSV, as the tape window saves it (after the header TapeCsvHeader()):
+//   ("100", "8.25") -> "100,8.25,$8.25,8.25,$108.25,108.25,no,\r\n"
+//   back ("108.25", "8.25") -> "100.00,8.25,$8.25,8.25,$108.25,108.25,yes,\r\n"
+// with an empty time; an error, and a total no amount gives (with the two
+// amounts around it), is a message in error as in the text form, and no
+// record.
 // With taxes in layers (LayeredAnswer) the input is one amount or total and
 // each tax is on a line of its own, named by its layer:
 //   text ("100", "5 GST; 9.975 QST"): "GST 5 %      $5.00\nQST 9.975 %  $9.98\n"
@@ -55,8 +61,8 @@ class CalcAnswerer {
 
   // The answer to first (amount or total) and rate. line is the number of
   // the input line, 0 for the operands. Gives true when it is exact. In the
-  // text form an error's message (no program name, no newline) is put in
-  // error, which is left empty otherwise.
+  // text and CSV forms an error's message (no program name, no newline) is
+  // put in error, which is left empty otherwise.
   bool Answer(std::string_view first, std::string_view rate, long line, std::string& error);
 
   // The answer to first (amount or total) under layers, as Answer gives it.
@@ -69,7 +75,7 @@ class CalcAnswerer {
 
  private:
   bool TaxAnswer(std::string_view amount, std::string_view rate);
-  bool AmountAnswer(std::string_view total, std::string_view rate, long line);
+  bool AmountAnswer(std::string_view total, std::string_view rate, long line, std::string& error);
   void ErrorAnswer(std::string_view message, std::string_view first, std::string_view rate,
                    long line, std::string& error, std::string_view rateKey = "rate");
   bool LayeredTaxAnswer(std::string_view amount, const std::vector<TaxLayer>& layers);

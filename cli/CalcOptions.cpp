@@ -8,9 +8,9 @@ namespace quillo {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: quillo-calc [--json] AMOUNT RATE\n"
-    "       quillo-calc --from-total [--json] TOTAL RATE\n"
-    "       quillo-calc [--from-total] [--json] < LINES\n"
+    "Usage: quillo-calc [--json | --csv] AMOUNT RATE\n"
+    "       quillo-calc --from-total [--json | --csv] TOTAL RATE\n"
+    "       quillo-calc [--from-total] [--json | --csv] < LINES\n"
     "       quillo-calc (--taxes LAYERS | --rate-book NAME) [--from-total] [--json] [AMOUNT]\n"
     "\n"
     "Tax and total of AMOUNT at RATE percent, as the Quillo calculator shows\n"
@@ -26,6 +26,8 @@ constexpr std::string_view kHelp =
     "                \"5 GST; 10 PST on total\" (rates with \".\")\n"
     "  --rate-book NAME  the taxes of entry NAME of the profile's rate book\n"
     "  --json        one JSON object a line\n"
+    "  --csv         CSV as the Quillo tape saves it: a header row, then one\n"
+    "                record an answer, plain numbers beside the money texts\n"
     "  --help        show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
@@ -40,7 +42,7 @@ constexpr std::string_view kVersion =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-enum OptionValue { kFromTotal = 1, kJson, kHelpOption, kVersionOption, kTaxes, kRateBook };
+enum OptionValue { kFromTotal = 1, kJson, kCsv, kHelpOption, kVersionOption, kTaxes, kRateBook };
 
 bool IsNegativeOperand(std::string_view argument, std::string_view decimalSeparator) {
   if (argument.size() < 2 || argument[0] != '-') {
@@ -98,6 +100,7 @@ CalcOptions ReadCalcOptions(int argc, char** argv, std::string_view decimalSepar
 
   const option table[] = {{"from-total", no_argument, nullptr, kFromTotal},
                           {"json", no_argument, nullptr, kJson},
+                          {"csv", no_argument, nullptr, kCsv},
                           {"help", no_argument, nullptr, kHelpOption},
                           {"version", no_argument, nullptr, kVersionOption},
                           {"taxes", required_argument, nullptr, kTaxes},
@@ -112,8 +115,14 @@ CalcOptions ReadCalcOptions(int argc, char** argv, std::string_view decimalSepar
         options.direction = CalcDirection::kAmountFromTotal;
         break;
       case kJson:
-        options.format = CalcFormat::kJson;
+      case kCsv: {
+        const CalcFormat format = value == kJson ? CalcFormat::kJson : CalcFormat::kCsv;
+        if (options.format != CalcFormat::kText && options.format != format) {
+          return UsageError("--json and --csv exclude each other");
+        }
+        options.format = format;
         break;
+      }
       case kTaxes:
         options.taxes = optarg;
         break;
@@ -139,6 +148,9 @@ CalcOptions ReadCalcOptions(int argc, char** argv, std::string_view decimalSepar
     return UsageError("--taxes and --rate-book name two kinds of taxes: give one");
   }
   if (options.taxes || options.rateBookName) {
+    if (options.format == CalcFormat::kCsv) {
+      return UsageError("--csv has no columns for taxes in layers: give --json or neither");
+    }
     if (options.operands.size() > 1) {
       return UsageError(std::string(options.direction == CalcDirection::kTaxFromAmount
                                         ? "expected AMOUNT"

@@ -2,26 +2,9 @@
 
 #include <unistd.h>
 
-#include <cerrno>
+#include "WriteAll.h"
 
 namespace quillo {
-
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written < 0) {
-      return errno;
-    }
-    if (written == 0) {
-      return EIO;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
 
 bool CalcOutput::Flush() {
   if (writeError_ == 0 && codeset_ != nullptr) {

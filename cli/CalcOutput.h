@@ -37,7 +37,4 @@ class CalcOutput {
   int writeError_ = 0;
 };
 
-// Writes all of text to fd; gives 0, or the errno of the failure.
-int WriteAll(int fd, std::string_view text);
-
 }  // namespace quillo

@@ -24,6 +24,7 @@
 #include "CalcOutput.h"
 #include "CalcSettings.h"
 #include "ExitStatus.h"
+#include "TapeCsv.h"
 
 int main(int argc, char** argv) {
   using namespace quillo;
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
       output.Buffer() += CalcVersionText();
       break;
     case CalcRequest::kAnswer:
+      if (options.format == CalcFormat::kCsv) {
+        output.Buffer() += TapeCsvHeader();
+      }
       if (!options.operands.empty()) {
         status = AnswerOperands(options, settings, output);
         break;

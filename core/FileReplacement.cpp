@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "WriteAll.h"
+
 namespace quillo {
 namespace {
 
@@ -39,19 +41,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-bool WriteAllAt(int fd, std::string_view contents, off_t offset) {
-  while (!contents.empty()) {
-    const ssize_t written = pwrite(fd, contents.data(), contents.size(), offset);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    contents.remove_prefix(static_cast<std::size_t>(written));
-    offset += written;
-  }
-  return true;
-}
 
 std::optional<std::string> ReadAll(int fd) {
   std::string text;
@@ -254,13 +243,13 @@ bool WriteInPlace(int folder, const std::string& name, const struct stat& old,
   if (!before) return false;
   // Overwriting first and cutting after keeps the old file's blocks: what
   // fails is growing it, and the old contents fit where they were.
-  if (WriteAllAt(fd.get(), contents, 0) &&
+  if (WriteAll(fd.get(), contents) == 0 &&
       ftruncate(fd.get(), static_cast<off_t>(contents.size())) == 0 && fsync(fd.get()) == 0) {
     return true;
   }
   // Each step of putting the old contents back goes as far as it can: a
   // failure here has nothing left to fall back on.
-  WriteAllAt(fd.get(), *before, 0);
+  if (lseek(fd.get(), 0, SEEK_SET) == 0) WriteAll(fd.get(), *before);
   [[maybe_unused]] const int cut = ftruncate(fd.get(), static_cast<off_t>(before->size()));
   fsync(fd.get());
   return false;
@@ -309,7 +298,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
   const std::string temporaryPrefix = "." + name + ".saving-";
   auto [temporary, temporaryName] = CreateTemporary(folder, temporaryPrefix);
   if (!temporary) return false;
-  bool ok = WriteAllAt(temporary.get(), contents, 0) &&
+  bool ok = WriteAll(temporary.get(), contents) == 0 &&
             fchmod(temporary.get(), old ? existing.st_mode & 07777 : 0600) == 0 &&
             (!old || CopyExtendedAttributes(old.get(), temporary.get())) &&
             fsync(temporary.get()) == 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Blanks.h"
 #include "CharacterClasses.h"
 #include "IniFile.h"
 #include "PosixLocale.h"
@@ -13,15 +14,9 @@
 namespace quillo {
 namespace {
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // "[+|-]digits", saturating at kMaxIntegerValue; negative values give 0.
 std::optional<int> ParseIntegerValue(std::string_view text) {
-  text = TrimBlanks(text);
+  text = Trim(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -97,7 +92,7 @@ void ReadCurrency(const KeySource& source, std::string& field) {
 void ReadGrouping(const KeySource& source, std::string& field) {
   const auto value = ValidText(source, "sGrouping");
   if (!value) return;
-  const std::string_view text = TrimBlanks(*value);
+  const std::string_view text = Trim(*value);
   if (text.empty() || text.back() == ';') return;
   std::string sizes;  // one digit per size
   bool repeatsLast = false;

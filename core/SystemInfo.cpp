@@ -10,6 +10,7 @@
 #include <climits>
 #include <map>
 
+#include "Blanks.h"
 #include "StringTable.h"
 
 namespace quillo {
@@ -17,15 +18,13 @@ namespace {
 
 std::string UnknownFigure() { return std::string(LoadStr(StringId::SUnknownFigure)); }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+bool IsControlOrSpace(char c) { return c == ' ' || IsControl(c); }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (IsBlank(text.front()) || IsControl(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && (IsBlank(text.back()) || IsControl(text.back()))) text.remove_suffix(1);
-  return text;
-}
+// The system's files may end their lines in "\r" and hold other controls:
+// none of them belongs to a value.
+std::string_view TrimControls(std::string_view text) { return TrimWhere(text, IsControlOrSpace); }
 
 // Calls visit(line) for each line of text, without its line end.
 template <typename Visit>
@@ -55,18 +54,19 @@ std::string UnquoteValue(std::string_view value) {
     }
   }
   std::erase_if(out, IsControl);
-  return std::string(Trim(out));
+  return std::string(TrimControls(out));
 }
 
 std::map<std::string, std::string, std::less<>> ParseOsRelease(std::string_view text) {
   std::map<std::string, std::string, std::less<>> fields;
   ForEachLine(text, [&](std::string_view line) {
-    line = Trim(line);
+    line = TrimControls(line);
     if (line.empty() || line.front() == '#') return;
     const auto equals = line.find('=');
     if (equals == std::string_view::npos) return;
     // Later assignments win, as when the file is sourced by a shell.
-    fields[std::string(Trim(line.substr(0, equals)))] = UnquoteValue(Trim(line.substr(equals + 1)));
+    fields[std::string(TrimControls(line.substr(0, equals)))] =
+        UnquoteValue(TrimControls(line.substr(equals + 1)));
   });
   return fields;
 }
@@ -79,7 +79,7 @@ std::optional<std::string> FeatureList(std::string_view cpuinfo, std::string_vie
   ForEachLine(cpuinfo, [&](std::string_view line) {
     if (found) return;
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos || Trim(line.substr(0, colon)) != key) return;
+    if (colon == std::string_view::npos || TrimControls(line.substr(0, colon)) != key) return;
     std::string words = " ";
     for (char c : line.substr(colon + 1)) words += IsBlank(c) ? ' ' : c;
     found = words + " ";
@@ -154,8 +154,8 @@ std::string OsNameText(std::string_view osRelease) {
 }
 
 std::string KernelText(std::string_view name, std::string_view release) {
-  name = Trim(name);
-  release = Trim(release);
+  name = TrimControls(name);
+  release = TrimControls(release);
   const auto major = LeadingNumber(release, kMaxVersionDigits);
   if (name.empty() || !major) return UnknownFigure();
   std::string text = std::string(name) + " " + std::to_string(*major);
@@ -192,13 +192,13 @@ MemoryFigures ParseMeminfo(std::string_view meminfo) {
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) return;
     const auto key = line.substr(0, colon);
-    auto rest = Trim(line.substr(colon + 1));
+    auto rest = TrimControls(line.substr(colon + 1));
     std::optional<std::uint64_t>* target = key == "MemAvailable" ? &figures.availableKb
                                            : key == "MemTotal"   ? &figures.totalKb
                                                                  : nullptr;
     if (target == nullptr || target->has_value()) return;
     const auto value = LeadingNumber(rest, kMaxMeminfoDigits);
-    rest = Trim(rest);
+    rest = TrimControls(rest);
     if (value && (rest.empty() || rest == "kB")) *target = value;
   });
   return figures;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "KeepOnScreen.h"
+#include "Utf8Text.h"
 #include "ui_Aboutbx.h"
 
 namespace {
@@ -35,7 +36,7 @@ void FitToText(QLabel* label, const QRect& room) {
 }
 
 void ShowRow(QLabel* label, const std::string& text, const QRect& room) {
-  label->setText(QString::fromStdString(text));
+  label->setText(quillo::FromUtf8(text));
   FitToText(label, room);
 }
 
@@ -55,36 +56,36 @@ TAboutBox::~TAboutBox() = default;
 void TAboutBox::FormCreate() { systemRows_ = quillo::ReadSystemRows(*source_); }
 
 void TAboutBox::setVisible(bool visible) {
-  if (visible && !ui_) BuildControls();
+  if (visible && !ui) BuildControls();
   QDialog::setVisible(visible);
 }
 
 void TAboutBox::BuildControls() {
-  ui_ = std::make_unique<Ui::AboutBox>();
-  ui_->setupUi(this);
+  ui = std::make_unique<Ui::AboutBox>();
+  ui->setupUi(this);
   // The box opens where it was designed, not centred over its parent.
   move(property("designedPosition").toPoint());
   // The version of this very build, as `quillo --version` gives it.
-  ui_->Version->setText(ui_->Version->text().arg(QUILLO_VERSION));
-  ui_->Label5->setText(QString::fromStdString(systemRows_.os));
-  ui_->Label6->setText(QString::fromStdString(systemRows_.kernel));
-  ui_->Label7->setText(QString::fromStdString(systemRows_.mode));
-  ui_->Label11->setText(QString::fromStdString(systemRows_.coprocessor));
-  const QRect room = ui_->Panel1->contentsRect();
-  for (QLabel* label : ui_->Panel1->findChildren<QLabel*>()) {
-    if (label != ui_->ProgramIcon) FitToText(label, room);
+  ui->Version->setText(ui->Version->text().arg(QUILLO_VERSION));
+  ui->Label5->setText(quillo::FromUtf8(systemRows_.os));
+  ui->Label6->setText(quillo::FromUtf8(systemRows_.kernel));
+  ui->Label7->setText(quillo::FromUtf8(systemRows_.mode));
+  ui->Label11->setText(quillo::FromUtf8(systemRows_.coprocessor));
+  const QRect room = ui->Panel1->contentsRect();
+  for (QLabel* label : ui->Panel1->findChildren<QLabel*>()) {
+    if (label != ui->ProgramIcon) FitToText(label, room);
   }
 }
 
 void TAboutBox::FormActivate() {
-  const QRect room = ui_->Panel1->contentsRect();
+  const QRect room = ui->Panel1->contentsRect();
   const auto rows = quillo::ReadMemoryRows(*source_);
-  ShowRow(ui_->Label12, rows.memory, room);
-  ShowRow(ui_->Label13, rows.resources, room);
+  ShowRow(ui->Label12, rows.memory, room);
+  ShowRow(ui->Label13, rows.resources, room);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
   FormActivate();
-  ui_->OKButton->setFocus(Qt::OtherFocusReason);
+  ui->OKButton->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
 }

@@ -36,7 +36,7 @@ class TAboutBox : public QDialog {
   void FormActivate();
   void BuildControls();
 
-  std::unique_ptr<Ui::AboutBox> ui_;
+  std::unique_ptr<Ui::AboutBox> ui;
   std::unique_ptr<const quillo::SystemInfoSource> source_;
   quillo::SystemRows systemRows_;
 };

@@ -33,8 +33,8 @@ class AccessibleSpinButton final : public QAccessibleWidget, public QAccessibleV
     return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
   }
   void doAction(const QString& name) override {
-    if (name == increaseAction()) return Button()->ClickLater(SpinHalf::Up);
-    if (name == decreaseAction()) return Button()->ClickLater(SpinHalf::Down);
+    if (name == increaseAction()) return Button()->ClickLater(SpinHalf::kUp);
+    if (name == decreaseAction()) return Button()->ClickLater(SpinHalf::kDown);
     QAccessibleWidget::doAction(name);
   }
   QStringList keyBindingsForAction(const QString& name) const override {

@@ -13,13 +13,13 @@ constexpr const char* kNoticeBoxProperty = "quilloNoticeBox";
 // answer is taken while the window still exists: a notice box is gone by
 // the time the focus comes back.
 ActivatedFrom KindOf(const QWindow* window) {
-  if (window == nullptr) return ActivatedFrom::OtherProgram;
+  if (window == nullptr) return ActivatedFrom::kOtherProgram;
   for (const QWidget* topLevel : QApplication::topLevelWidgets()) {
     if (topLevel->windowHandle() == window && topLevel->property(kNoticeBoxProperty).toBool()) {
-      return ActivatedFrom::NoticeBox;
+      return ActivatedFrom::kNoticeBox;
     }
   }
-  return ActivatedFrom::OwnWindow;
+  return ActivatedFrom::kOwnWindow;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void ActivationSource::FocusWindowChanged(QWindow* now) {
   const ActivatedFrom before = focusWasIn_;
   focusWasIn_ = KindOf(now);
   if (now == nullptr || window_ == nullptr || now != window_->windowHandle()) return;
-  const ActivatedFrom from = shown_ ? ActivatedFrom::Shown : before;
+  const ActivatedFrom from = shown_ ? ActivatedFrom::kShown : before;
   shown_ = false;
   emit Activated(from);
 }

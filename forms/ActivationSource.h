@@ -12,10 +12,10 @@ namespace quillo {
 
 // Where the focus was just before a window became the program's active window.
 enum class ActivatedFrom {
-  Shown,         // nowhere in particular: the first activation since it was shown
-  OwnWindow,     // another of the program's windows
-  NoticeBox,     // the error box or the message dialog, closing
-  OtherProgram,  // no window of the program
+  kShown,         // nowhere in particular: the first activation since it was shown
+  kOwnWindow,     // another of the program's windows
+  kNoticeBox,     // the error box or the message dialog, closing
+  kOtherProgram,  // no window of the program
 };
 
 // Marks box as the error box or the message dialog: closing it hands the
@@ -45,7 +45,7 @@ class ActivationSource : public QObject {
   void FocusWindowChanged(QWindow* now);
 
   QPointer<QWidget> window_;
-  ActivatedFrom focusWasIn_ = ActivatedFrom::OtherProgram;
+  ActivatedFrom focusWasIn_ = ActivatedFrom::kOtherProgram;
   bool shown_ = false;
 };
 

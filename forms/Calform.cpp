@@ -3,11 +3,13 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "ConnectHandler.h"
 #include "DateFormat.h"
 #include "Errors.h"
 #include "KeepOnScreen.h"
 #include "TitleOnlyBorder.h"
 #include "Utf8.h"
+#include "Utf8Text.h"
 #include "ui_Calform.h"
 
 TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
@@ -19,7 +21,8 @@ TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* 
       settings_(settings) {
   setAttribute(Qt::WA_QuitOnClose, false);
   quillo::KeepOnScreen(*this);
-  connect(activation_, &quillo::ActivationSource::Activated, this, &TCalendarForm::Activated);
+  quillo::ConnectHandler(activation_, &quillo::ActivationSource::Activated, this,
+                         &TCalendarForm::Activated);
 }
 
 TCalendarForm::~TCalendarForm() {
@@ -45,12 +48,17 @@ void TCalendarForm::BuildControls() {
   move(property("framePosition").toPoint());
 
   ui->Calendar1->SetShortDayNames(settings_.ShortDayNames);
-  connect(ui->Calendar1, &TCalendar::OnChange, this, &TCalendarForm::Calendar1Change);
-  connect(ui->SpinButton1, &TSpinButton::OnUpClick, this, &TCalendarForm::SpinButton1UpClick);
-  connect(ui->SpinButton1, &TSpinButton::OnDownClick, this, &TCalendarForm::SpinButton1DownClick);
-  connect(ui->SpinButton2, &TSpinButton::OnUpClick, this, &TCalendarForm::SpinButton2UpClick);
-  connect(ui->SpinButton2, &TSpinButton::OnDownClick, this, &TCalendarForm::SpinButton2DownClick);
-  connect(ui->BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
+  quillo::ConnectHandler(ui->Calendar1, &TCalendar::OnChange, this,
+                         &TCalendarForm::Calendar1Change);
+  quillo::ConnectHandler(ui->SpinButton1, &TSpinButton::OnUpClick, this,
+                         &TCalendarForm::SpinButton1UpClick);
+  quillo::ConnectHandler(ui->SpinButton1, &TSpinButton::OnDownClick, this,
+                         &TCalendarForm::SpinButton1DownClick);
+  quillo::ConnectHandler(ui->SpinButton2, &TSpinButton::OnUpClick, this,
+                         &TCalendarForm::SpinButton2UpClick);
+  quillo::ConnectHandler(ui->SpinButton2, &TSpinButton::OnDownClick, this,
+                         &TCalendarForm::SpinButton2DownClick);
+  quillo::ConnectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
 
   // Today's date is in place before the first activation, so the window is
   // right even where the window manager does not activate it.
@@ -67,7 +75,7 @@ void TCalendarForm::showEvent(QShowEvent* event) {
 }
 
 void TCalendarForm::Activated(quillo::ActivatedFrom from) {
-  if (ui && (from == quillo::ActivatedFrom::Shown || from == quillo::ActivatedFrom::OwnWindow)) {
+  if (ui && (from == quillo::ActivatedFrom::kShown || from == quillo::ActivatedFrom::kOwnWindow)) {
     FormActivate();
   }
 }
@@ -103,9 +111,9 @@ void TCalendarForm::Calendar1Change() {
   const std::string text = quillo::FormatDate(settings_.sShortDate, date, settings_);
   dateText_ = quillo::TruncateCodePoints(text, kDateTextChars);
   ui->Panel1->setText(
-      QString::fromStdString(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
+      quillo::FromUtf8(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
   ui->Panel2->setText(QString::number(date.year));
-  ui->Panel3->setText(QString::fromStdString(dateText_));
+  ui->Panel3->setText(quillo::FromUtf8(dateText_));
   constexpr int kMonthsPerYear = 12;
   ui->SpinButton1->SetAccessibleValue(date.month, 1, kMonthsPerYear);
   ui->SpinButton2->SetAccessibleValue(date.year, quillo::kMinYear, quillo::kMaxYear);

@@ -120,10 +120,10 @@ QString ShownMessage(QString message, const QFontMetrics& metrics, int width) {
     const textfit::Width widthOf = [&](const QString& part) {
       return metrics.horizontalAdvance(part);
     };
-    const QString end = textfit::FittingPart(message, widthOf, room * 3 / 4, textfit::Side::End,
+    const QString end = textfit::FittingPart(message, widthOf, room * 3 / 4, textfit::Side::kEnd,
                                              kMostShownUnitsInLine);
     const QString start = textfit::FittingPart(message, widthOf, room - widthOf(end),
-                                               textfit::Side::Start, kMostShownUnitsInLine);
+                                               textfit::Side::kStart, kMostShownUnitsInLine);
     message = start + kEllipsis + end;
   }
   return message;

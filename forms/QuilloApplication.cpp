@@ -28,6 +28,6 @@ void QuilloApplication::ReportErrors(const std::function<void()>& handler) {
   } catch (const quillo::Exception& error) {
     show(quillo::FromUtf8(error.Message()));
   } catch (const std::exception& error) {
-    show(QString::fromUtf8(error.what()));
+    show(quillo::FromUtf8(error.what()));
   }
 }

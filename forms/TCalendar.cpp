@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "AccessibleControls.h"
+#include "Utf8Text.h"
 
 namespace calendar {
 namespace {
@@ -125,7 +126,7 @@ void TCalendar::SetStartOfWeek(int weekday) {
 }
 
 void TCalendar::SetShortDayNames(const std::array<std::string, quillo::kDaysPerWeek>& names) {
-  for (std::size_t i = 0; i < names.size(); ++i) dayNames_[i] = QString::fromStdString(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) dayNames_[i] = quillo::FromUtf8(names[i]);
   updateGeometry();
   update();
 }

@@ -43,19 +43,19 @@ class PreciseRepeatTimer final : public RepeatTimer {
 
 SpinHalf SpinHalfAt(QSize size, QPoint point) {
   if (point.x() < 0 || point.x() >= size.width() || point.y() < 0 || point.y() >= size.height()) {
-    return SpinHalf::None;
+    return SpinHalf::kNone;
   }
-  return point.y() < size.height() / 2 ? SpinHalf::Up : SpinHalf::Down;
+  return point.y() < size.height() / 2 ? SpinHalf::kUp : SpinHalf::kDown;
 }
 
 QRect SpinHalfRect(QSize size, SpinHalf half) {
   const int upHeight = size.height() / 2;
   switch (half) {
-    case SpinHalf::Up:
+    case SpinHalf::kUp:
       return QRect(0, 0, size.width(), upHeight);
-    case SpinHalf::Down:
+    case SpinHalf::kDown:
       return QRect(0, upHeight, size.width(), size.height() - upHeight);
-    case SpinHalf::None:
+    case SpinHalf::kNone:
       break;
   }
   return QRect();
@@ -96,7 +96,7 @@ QSize TSpinButton::sizeHint() const {
 
 void TSpinButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  for (const SpinHalf half : {SpinHalf::Up, SpinHalf::Down}) {
+  for (const SpinHalf half : {SpinHalf::kUp, SpinHalf::kDown}) {
     QStyleOptionButton button;
     button.initFrom(this);
     button.rect = SpinHalfRect(size(), half);
@@ -108,7 +108,7 @@ void TSpinButton::paintEvent(QPaintEvent*) {
     const int inset = button.rect.height() / 4;
     arrow.rect = button.rect.adjusted(inset, inset, -inset, -inset);
     style()->drawPrimitive(
-        half == SpinHalf::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow,
+        half == SpinHalf::kUp ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow,
         &painter, this);
   }
   if (hasFocus()) {
@@ -121,13 +121,13 @@ void TSpinButton::paintEvent(QPaintEvent*) {
 void TSpinButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   held_ = SpinHalfAt(size(), event->position().toPoint());
-  pointerOnHeld_ = held_ != SpinHalf::None;
+  pointerOnHeld_ = held_ != SpinHalf::kNone;
   if (pointerOnHeld_) timer_->Start(kFirstRepeat, kRepeat, [this] { RepeatTick(); });
   update();
 }
 
 void TSpinButton::mouseMoveEvent(QMouseEvent* event) {
-  if (held_ == SpinHalf::None) return QWidget::mouseMoveEvent(event);
+  if (held_ == SpinHalf::kNone) return QWidget::mouseMoveEvent(event);
   const bool on = SpinHalfAt(size(), event->position().toPoint()) == held_;
   if (on != pointerOnHeld_) {
     pointerOnHeld_ = on;
@@ -136,7 +136,7 @@ void TSpinButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || held_ == SpinHalf::None) {
+  if (event->button() != Qt::LeftButton || held_ == SpinHalf::kNone) {
     return QWidget::mouseReleaseEvent(event);
   }
   const SpinHalf half = held_;
@@ -150,34 +150,33 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
 void TSpinButton::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
-      return Raise(SpinHalf::Up);
+      return Raise(SpinHalf::kUp);
     case Qt::Key_Down:
-      return Raise(SpinHalf::Down);
+      return Raise(SpinHalf::kDown);
     default:
       return QWidget::keyPressEvent(event);
   }
 }
 
 void TSpinButton::Raise(SpinHalf half) {
-  if (half == SpinHalf::Up) emit OnUpClick();
-  if (half == SpinHalf::Down) emit OnDownClick();
+  if (half == SpinHalf::kUp) emit OnUpClick();
+  if (half == SpinHalf::kDown) emit OnDownClick();
 }
 
 void TSpinButton::RepeatTick() {
   if (!pointerOnHeld_) return;
-  try {
-    Raise(held_);
-  } catch (...) {
-    // The error goes on to the application's error box; further ticks would
-    // only repeat it behind the box.
-    EndHold();
-    throw;
-  }
+  // A tick that comes while the handler of the one before still runs finds
+  // it showing a box (an error): further ticks would only repeat it behind
+  // the box, and the button's release goes to the box, so the hold ends.
+  if (raising_) return EndHold();
+  raising_ = true;
+  Raise(held_);
+  raising_ = false;
 }
 
 void TSpinButton::EndHold() {
   if (timer_) timer_->Stop();
-  held_ = SpinHalf::None;
+  held_ = SpinHalf::kNone;
   pointerOnHeld_ = false;
   update();
 }

@@ -8,7 +8,7 @@
 
 // The halves of a spin button, and where they lie: the upper half is the top
 // height / 2 rows, the lower half the rest (20 of 39 rows).
-enum class SpinHalf { None, Up, Down };
+enum class SpinHalf { kNone, kUp, kDown };
 SpinHalf SpinHalfAt(QSize size, QPoint point);
 QRect SpinHalfRect(QSize size, SpinHalf half);
 
@@ -28,7 +28,8 @@ class RepeatTimer {
 // still on that half. Holding a half raises it also kFirstRepeat after the
 // press and then every kRepeat while the pointer stays on the half; off the
 // half nothing is raised and the half is drawn up. The Up and Down keys raise
-// the events of a focused spin button.
+// the events of a focused spin button. A hold whose event opens a box (the
+// handler's error) ends at the next tick.
 class TSpinButton : public QWidget {
   Q_OBJECT
 
@@ -71,8 +72,9 @@ class TSpinButton : public QWidget {
   void EndHold();
 
   std::unique_ptr<RepeatTimer> timer_;
-  SpinHalf held_ = SpinHalf::None;  // the half the mouse button went down on
+  SpinHalf held_ = SpinHalf::kNone;  // the half the mouse button went down on
   bool pointerOnHeld_ = false;
+  bool raising_ = false;  // a repeat tick's event is being handled
   int accessibleValue_ = 0;
   int accessibleMinimum_ = 0;
   int accessibleMaximum_ = 0;

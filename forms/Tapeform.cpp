@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ConnectHandler.h"
 #include "FileReplacement.h"
 #include "FontPixelSizes.h"
 #include "KeepOnScreen.h"
@@ -65,10 +66,10 @@ TTapeForm::TTapeForm(TapeModel& tape, const quillo::RegionalSettings& settings, 
   connect(&tape_, &TapeModel::rowsInserted, this, [this] {
     if (followNewest_) ui->TapeView->scrollToBottom();
   });
-  connect(ui->Button1, &QPushButton::clicked, this, &TTapeForm::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &TTapeForm::Button2Click);
-  connect(ui->Button3, &QPushButton::clicked, this, &TTapeForm::Button3Click);
-  connect(ui->Button4, &QPushButton::clicked, this, &QDialog::reject);
+  quillo::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &TTapeForm::Button1Click);
+  quillo::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &TTapeForm::Button2Click);
+  quillo::ConnectHandler(ui->Button3, &QPushButton::clicked, this, &TTapeForm::Button3Click);
+  quillo::ConnectHandler(ui->Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TTapeForm::~TTapeForm() = default;
@@ -132,9 +133,13 @@ bool TTapeForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTapeForm::keyPressEvent(QKeyEvent* event) {
-  // Ctrl+C copies also while a button has the focus.
+  // Ctrl+C copies also while a button has the focus; Ctrl+S saves.
   if (event->matches(QKeySequence::Copy)) {
     Button1Click();
+    return;
+  }
+  if (event->matches(QKeySequence::Save)) {
+    Button2Click();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -1,8 +1,8 @@
 #pragma once
 // The tape window: the calculator's tape (TapeModel) as a table, with Copy
 // (Ctrl+C: the selected lines, or all, as tab-separated text with a header
-// line), Save… (the whole tape as CSV, written atomically), Clear and Close
-// (Escape); Delete removes the selected lines.
+// line), Save… (Ctrl+S: the whole tape as CSV, written atomically), Clear
+// and Close (Escape); Delete removes the selected lines.
 //
 // Created by the calculator window on first use and owned by it; a
 // dialog-type window transient for its parent, so it stays in front of a

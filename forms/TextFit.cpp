@@ -7,18 +7,18 @@ namespace textfit {
 QString FittingPart(const QString& text, const Width& width, int room, Side side,
                     qsizetype mostUnits) {
   QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-  if (side == Side::End) {
+  if (side == Side::kEnd) {
     characters.toEnd();
   }
   QString part;
   for (;;) {
     const qsizetype at =
-        side == Side::Start ? characters.toNextBoundary() : characters.toPreviousBoundary();
-    const qsizetype length = side == Side::Start ? at : text.size() - at;
+        side == Side::kStart ? characters.toNextBoundary() : characters.toPreviousBoundary();
+    const qsizetype length = side == Side::kStart ? at : text.size() - at;
     if (at < 0 || length > mostUnits) {
       return part;
     }
-    const QString longer = side == Side::Start ? text.left(at) : text.mid(at);
+    const QString longer = side == Side::kStart ? text.left(at) : text.mid(at);
     if (width(longer) > room) {
       return part;
     }
@@ -86,10 +86,10 @@ Fitted FitText(const QString& text, int room, int designedSize, int floorSize,
   }
   const QString middle = QString(kLeftToRightMark) + kEllipsis + kLeftToRightMark;
   const int left = room - widthAtFloor(middle);
-  const QString end = FittingPart(text, widthAtFloor, left / 2, Side::End);
+  const QString end = FittingPart(text, widthAtFloor, left / 2, Side::kEnd);
   // The start never reaches into the end, whatever the rounding of widths.
   const QString start = FittingPart(text.left(text.size() - end.size()), widthAtFloor,
-                                    left - widthAtFloor(end), Side::Start);
+                                    left - widthAtFloor(end), Side::kStart);
   return {floorSize, JoinedAroundEllipsis(text, start, end)};
 }
 

@@ -14,7 +14,7 @@ using Width = std::function<int(const QString& text)>;
 // The width in pixels that a text takes in the font of the given pixel size.
 using WidthAtSize = std::function<int(int pixelSize, const QString& text)>;
 
-enum class Side { Start, End };
+enum class Side { kStart, kEnd };
 
 constexpr QChar kEllipsis(0x2026);
 constexpr QChar kLeftToRightMark(0x200E);

@@ -10,6 +10,7 @@
 
 #include "AmountFromTotal.h"
 #include "BringToFront.h"
+#include "ConnectHandler.h"
 #include "EmbeddedText.h"
 #include "EntryBox.h"
 #include "ErrorBox.h"
@@ -18,7 +19,6 @@
 #include "FontPixelSizes.h"
 #include "KeepOnScreen.h"
 #include "MessageLabel.h"
-#include "QuilloApplication.h"
 #include "RegionalZeros.h"
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
@@ -27,6 +27,7 @@ namespace {
 
 using quillo::Embedded;
 using quillo::FromUtf8;
+using quillo::ToUtf8;
 
 // Every line of the message line's text is shown: it is never elided.
 constexpr int kEveryLine = std::numeric_limits<int>::max();
@@ -45,41 +46,40 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   ApplyFontPixelSizes(*this);
   FitTexts();
   quillo::KeepOnScreen(*this);
-  designedLineHeight_ = ui->Label6->height();
-  quillo::WriteRegionalZeros(settings_, {ui->Edit1});
-  for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
+  designedLineHeight_ = ui->MessageLine->height();
+  quillo::WriteRegionalZeros(settings_, {ui->TotalBox});
+  for (QLineEdit* box : {ui->TotalBox, ui->RateBox}) {
     quillo::MakeEntryBox(*box);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this,
-            [this] { QuilloApplication::ReportErrors([this] { Edit1Change(); }); });
+    quillo::ConnectHandler(box, &QLineEdit::textChanged, this, &TTotalForm::TotalBoxChange);
   }
-  connect(ui->Button1, &QPushButton::clicked, this, &TTotalForm::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &QDialog::reject);
-  Edit1Change();
+  quillo::ConnectHandler(ui->UseButton, &QPushButton::clicked, this, &TTotalForm::UseButtonClick);
+  quillo::ConnectHandler(ui->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+  TotalBoxChange();
 }
 
 TTotalForm::~TTotalForm() = default;
 
 void TTotalForm::ShowWithRate(const QString& rate) {
-  ui->Edit2->setText(rate);
+  ui->RateBox->setText(rate);
   quillo::BringToFront(*this);
-  ui->Edit1->setFocus(Qt::TabFocusReason);
-  ui->Edit1->selectAll();
+  ui->TotalBox->setFocus(Qt::TabFocusReason);
+  ui->TotalBox->selectAll();
 }
 
 // Shared by both entry boxes: every change of either answers again.
-void TTotalForm::Edit1Change() {
+void TTotalForm::TotalBoxChange() {
   exactAmount_.reset();
-  ui->Edit3->clear();
-  ui->Edit4->clear();
+  ui->AmountBox->clear();
+  ui->TaxBox->clear();
   QStringList lines;
   try {
     const quillo::AmountFromTotalAnswer answer = quillo::AmountFromTotal(
-        ui->Edit1->text().toStdString(), ui->Edit2->text().toStdString(), settings_);
+        ToUtf8(ui->TotalBox->text()), ToUtf8(ui->RateBox->text()), settings_);
     if (answer.exact) {
       exactAmount_ = FromUtf8(answer.amount);
-      ui->Edit3->setText(*exactAmount_);
-      ui->Edit4->setText(FromUtf8(answer.tax));
+      ui->AmountBox->setText(*exactAmount_);
+      ui->TaxBox->setText(FromUtf8(answer.tax));
     } else {
       lines << tr("No amount gives %1.").arg(Embedded(FromUtf8(answer.total)));
       for (const auto& neighbour : {answer.below, answer.above}) {
@@ -93,33 +93,33 @@ void TTotalForm::Edit1Change() {
     }
   } catch (const quillo::Exception& error) {
     // As the error box would show it, in two lines' width at most.
-    lines << quillo::ShownMessage(FromUtf8(error.Message()) + '.', ui->Label6->fontMetrics(),
-                                  2 * ui->Label6->contentsRect().width());
+    lines << quillo::ShownMessage(FromUtf8(error.Message()) + '.', ui->MessageLine->fontMetrics(),
+                                  2 * ui->MessageLine->contentsRect().width());
   }
   // Broken between words where it can be and anywhere where a word is wider
   // than a line (a long typed text, an amount of many digits), so that no
   // part of it is cut off. LINE SEPARATORs join the lines, keeping them one
   // paragraph of one direction.
-  QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->Label6->font(),
-                                         ui->Label6->contentsRect().width(), kEveryLine);
-  ui->Label6->setText(wrapped.replace('\n', QChar::LineSeparator));
+  QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->MessageLine->font(),
+                                         ui->MessageLine->contentsRect().width(), kEveryLine);
+  ui->MessageLine->setText(wrapped.replace('\n', QChar::LineSeparator));
   FitMessageLine();
   // A screen reader in the Total box hears why there is no amount.
-  ui->Edit1->setAccessibleDescription(lines.join(QChar::LineSeparator));
-  ui->Button1->setEnabled(exactAmount_.has_value());
+  ui->TotalBox->setAccessibleDescription(lines.join(QChar::LineSeparator));
+  ui->UseButton->setEnabled(exactAmount_.has_value());
 }
 
 // The window ends below the boxes while the amount is exact: the message
 // line, designed as a margin, grows, and the window with it, to show its
 // text whole, and goes back to its designed height when the text is gone.
 void TTotalForm::FitMessageLine() {
-  const int needed =
-      ui->Label6->text().isEmpty()
-          ? designedLineHeight_
-          : std::max(designedLineHeight_, ui->Label6->heightForWidth(ui->Label6->width()));
-  const int grow = needed - ui->Label6->height();
+  const int needed = ui->MessageLine->text().isEmpty()
+                         ? designedLineHeight_
+                         : std::max(designedLineHeight_,
+                                    ui->MessageLine->heightForWidth(ui->MessageLine->width()));
+  const int grow = needed - ui->MessageLine->height();
   if (grow == 0) return;
-  ui->Label6->resize(ui->Label6->width(), needed);
+  ui->MessageLine->resize(ui->MessageLine->width(), needed);
   setFixedHeight(height() + grow);
 }
 
@@ -129,8 +129,9 @@ void TTotalForm::FitMessageLine() {
 // as much, so that no text is cut or runs under a box. The English window
 // stays as designed.
 void TTotalForm::FitTexts() {
-  const std::initializer_list<QLabel*> labels = {ui->Label1, ui->Label2, ui->Label3, ui->Label4};
-  const std::initializer_list<QPushButton*> buttons = {ui->Button1, ui->Button2};
+  const std::initializer_list<QLabel*> labels = {ui->TotalLabel, ui->RateLabel, ui->AmountLabel,
+                                                 ui->TaxLabel};
+  const std::initializer_list<QPushButton*> buttons = {ui->UseButton, ui->CloseButton};
   int labelGrow = 0;
   for (const QLabel* label : labels) {
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
@@ -147,46 +148,48 @@ void TTotalForm::FitTexts() {
   }
   if (labelGrow == 0 && buttonGrow == 0) return;
   for (QLabel* label : labels) label->resize(label->width() + labelGrow, label->height());
-  for (QWidget* moved :
-       std::initializer_list<QWidget*>{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Label5}) {
+  for (QWidget* moved : std::initializer_list<QWidget*>{ui->TotalBox, ui->RateBox, ui->AmountBox,
+                                                        ui->TaxBox, ui->PercentLabel}) {
     moved->move(moved->x() + labelGrow, moved->y());
   }
   for (QPushButton* button : buttons) {
     button->setGeometry(button->x() + labelGrow, button->y(), button->width() + buttonGrow,
                         button->height());
   }
-  ui->Label6->resize(ui->Label6->width() + labelGrow + buttonGrow, ui->Label6->height());
+  ui->MessageLine->resize(ui->MessageLine->width() + labelGrow + buttonGrow,
+                          ui->MessageLine->height());
   setFixedWidth(width() + labelGrow + buttonGrow);
 }
 
-bool TTotalForm::Edit1KeyPress(QObject* box, const QKeyEvent* event) {
+bool TTotalForm::EntryBoxKeyPress(QObject* box, const QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     return false;
   }
   // Enter moves between the two entry boxes only, not on to the buttons.
-  (box == ui->Edit1 ? ui->Edit2 : ui->Edit1)->setFocus(Qt::TabFocusReason);
+  (box == ui->TotalBox ? ui->RateBox : ui->TotalBox)->setFocus(Qt::TabFocusReason);
   return true;
 }
 
 bool TTotalForm::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == ui->Edit1 || watched == ui->Edit2) && event->type() == QEvent::KeyPress) {
-    return Edit1KeyPress(watched, static_cast<QKeyEvent*>(event));
+  if ((watched == ui->TotalBox || watched == ui->RateBox) && event->type() == QEvent::KeyPress) {
+    return EntryBoxKeyPress(watched, static_cast<QKeyEvent*>(event));
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void TTotalForm::keyPressEvent(QKeyEvent* event) {
   // The boxes pass these keys on to the window.
-  if (quillo::MoveThroughEveryBox(*event, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})) return;
+  if (quillo::MoveThroughEveryBox(*event, {ui->TotalBox, ui->RateBox, ui->AmountBox, ui->TaxBox}))
+    return;
   QDialog::keyPressEvent(event);
 }
 
-void TTotalForm::Button1Click() {
+void TTotalForm::UseButtonClick() {
   if (!exactAmount_) return;
   // Every change of either box answers again, so the amount is the one
   // for the rate shown now.
   const QString amount = *exactAmount_;
-  const QString rate = ui->Edit2->text();
+  const QString rate = ui->RateBox->text();
   accept();
   emit OnUse(amount, rate);
 }

@@ -46,9 +46,9 @@ class TTotalForm : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Edit1Change();
-  bool Edit1KeyPress(QObject* box, const QKeyEvent* event);
-  void Button1Click();
+  void TotalBoxChange();
+  bool EntryBoxKeyPress(QObject* box, const QKeyEvent* event);
+  void UseButtonClick();
   void FitMessageLine();
   void FitTexts();
 

@@ -15,6 +15,7 @@
 
 #include "AccessibleControls.h"
 #include "BringToFront.h"
+#include "ConnectHandler.h"
 #include "EntryBox.h"
 #include "EveryBoxKeys.h"
 #include "FontPixelSizes.h"
@@ -70,13 +71,6 @@ TForm1::~TForm1() {
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-template <typename Sender, typename Signal>
-void TForm1::ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-  connect(sender, signal, this, [this, handler] {
-    QuilloApplication::ReportErrors([this, handler] { (this->*handler)(); });
-  });
-}
-
 TForm1::TForm1(TForm1Services services, QWidget* parent)
     : QWidget(parent, kWindowFlags),
       ui(std::make_unique<Ui::TForm1>()),
@@ -107,17 +101,19 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       QuilloApplication::ReportErrors([this] { Edit1Exit(); });
     }
   });
-  ConnectHandler(ui->Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
-  ConnectHandler(ui->StayonTop1, &QAction::triggered, &TForm1::StayonTop1Click);
-  ConnectHandler(ui->Calendar1, &QAction::triggered, &TForm1::Calendar1Click);
-  ConnectHandler(ui->About1, &QAction::triggered, &TForm1::About1Click);
-  ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, &TForm1::ViewReadmetxt1Click);
-  ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, &TForm1::AmountfromTotal1Click);
-  ConnectHandler(ui->CopyTax1, &QAction::triggered, &TForm1::CopyTax1Click);
-  ConnectHandler(ui->CopyTotal1, &QAction::triggered, &TForm1::CopyTotal1Click);
-  ConnectHandler(ui->Tape1, &QAction::triggered, &TForm1::Tape1Click);
-  ConnectHandler(ui->Rates1, &QMenu::aboutToShow, &TForm1::Rates1Show);
-  ConnectHandler(ui->EditRates1, &QAction::triggered, &TForm1::EditRates1Click);
+  quillo::ConnectHandler(ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  quillo::ConnectHandler(ui->StayonTop1, &QAction::triggered, this, &TForm1::StayonTop1Click);
+  quillo::ConnectHandler(ui->Calendar1, &QAction::triggered, this, &TForm1::Calendar1Click);
+  quillo::ConnectHandler(ui->About1, &QAction::triggered, this, &TForm1::About1Click);
+  quillo::ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, this,
+                         &TForm1::ViewReadmetxt1Click);
+  quillo::ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, this,
+                         &TForm1::AmountfromTotal1Click);
+  quillo::ConnectHandler(ui->CopyTax1, &QAction::triggered, this, &TForm1::CopyTax1Click);
+  quillo::ConnectHandler(ui->CopyTotal1, &QAction::triggered, this, &TForm1::CopyTotal1Click);
+  quillo::ConnectHandler(ui->Tape1, &QAction::triggered, this, &TForm1::Tape1Click);
+  quillo::ConnectHandler(ui->Rates1, &QMenu::aboutToShow, this, &TForm1::Rates1Show);
+  quillo::ConnectHandler(ui->EditRates1, &QAction::triggered, this, &TForm1::EditRates1Click);
 
   FormCreate();
   // The results of the stored rate are no calculation of the user's.
@@ -173,7 +169,7 @@ void TForm1::SaveProfile() {
   // Nothing is reported while the program ends; a failed write, or a
   // profile the user may not write, leaves the old file as it was.
   quillo::SaveProgramProfile(FileName(services_.profilePath),
-                             {x(), y(), ui->Edit2->text().toStdString()});
+                             {x(), y(), quillo::ToUtf8(ui->Edit2->text())});
 }
 
 void TForm1::Edit1Exit() { Recalculate(); }
@@ -185,8 +181,8 @@ void TForm1::Recalculate() {
   // and nothing goes on the tape.
   shownLine_.reset();
   settleTimer_->Stop();
-  const std::string amount = ui->Edit1->text().toStdString();
-  const std::string rate = ui->Edit2->text().toStdString();
+  const std::string amount = quillo::ToUtf8(ui->Edit1->text());
+  const std::string rate = quillo::ToUtf8(ui->Edit2->text());
   const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(amount, rate, services_.settings);
   const std::string& decimalSeparator = services_.settings.sDecimal;
   ui->Edit3->setText(FromUtf8(result.tax));
@@ -300,28 +296,27 @@ void TForm1::AmountfromTotal1Click() {
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
     totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
-    connect(totalForm_, &TTotalForm::OnUse, this,
-            [this](const QString& amount, const QString& rate) {
-              QuilloApplication::ReportErrors([this, &amount, &rate] {
-                Settle();
-                ui->Edit1->setText(amount);
-                // A changed rate recalculates as it is set; an unchanged one
-                // does not, and the new amount still needs its results.
-                if (ui->Edit2->text() == rate) {
-                  Recalculate();
-                } else {
-                  ui->Edit2->setText(rate);
-                }
-                // Use is the user's choice of this amount: its line goes on
-                // the tape at once.
-                if (shownLine_) {
-                  shownLine_->fromTotal = true;
-                  Settle();
-                }
-              });
-            });
+    quillo::ConnectHandler(totalForm_, &TTotalForm::OnUse, this, &TForm1::TotalFormUse);
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
+}
+
+void TForm1::TotalFormUse(const QString& amount, const QString& rate) {
+  Settle();
+  ui->Edit1->setText(amount);
+  // A changed rate recalculates as it is set; an unchanged one does not,
+  // and the new amount still needs its results.
+  if (ui->Edit2->text() == rate) {
+    Recalculate();
+  } else {
+    ui->Edit2->setText(rate);
+  }
+  // Use is the user's choice of this amount: its line goes on the tape at
+  // once.
+  if (shownLine_) {
+    shownLine_->fromTotal = true;
+    Settle();
+  }
 }
 
 void TForm1::PutAmount(const QString& amount) {

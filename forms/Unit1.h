@@ -40,6 +40,17 @@ struct TForm1Services {
   std::function<QTime()> timeOfDay = &QTime::currentTime;
 };
 
+// The controls keep the names the window's definition (resources/Unit1.ui)
+// gives them:
+//   Edit1      the Amount box             Label1  its caption, "Amount"
+//   Edit2      the Tax Rate box           Label2  its caption, "Tax Rate"
+//   Edit3      the Tax box (TResultBox)   Label3  its caption, "Tax"
+//   Edit4      the Total box (TResultBox) Label4  its caption, "Total"
+//   Label5     the "%" after the rate     URLabel the "Quillo (tm)" banner,
+//   Bevel1     the lowered box round URLabel      set by FormCreate
+//   PopupMenu1 the pop-up menu, with the commands StayonTop1, Calendar1,
+//              About1, ViewReadmetxt1, AmountfromTotal1, CopyTax1,
+//              CopyTotal1 and Tape1
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -73,6 +84,8 @@ class TForm1 : public QWidget {
   void ViewReadmetxt1Click();
   // Shows the Amount from Total window, made on its first use.
   void AmountfromTotal1Click();
+  // The amount and the rate that Use in Amount from Total carries.
+  void TotalFormUse(const QString& amount, const QString& rate);
   // Put the shown Tax or Total on the clipboard as a plain number that the
   // Amount box reads back: regional decimal separator, no grouping, no
   // currency.
@@ -104,9 +117,6 @@ class TForm1 : public QWidget {
   void PutAmount(const QString& amount);
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
-  // Runs handler from a signal, reporting what it raises.
-  template <typename Sender, typename Signal>
-  void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
 
   std::unique_ptr<Ui::TForm1> ui;
   TForm1Services services_;

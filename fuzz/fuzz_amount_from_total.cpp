@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,17 +27,11 @@ void ExpectShownTotal(const std::string& amount, std::string_view rateText,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < fuzzing::kSettingsBytes) {
-    return 0;
-  }
-  const quillo::RegionalSettings settings = fuzzing::SettingsFrom(data);
-  const std::string_view body(reinterpret_cast<const char*>(data) + fuzzing::kSettingsBytes,
-                              size - fuzzing::kSettingsBytes);
-  // "total\nrate"; without a line break the rate is a typical one.
-  const std::size_t lineBreak = body.find('\n');
-  const std::string_view totalText = body.substr(0, lineBreak);
-  const std::string_view rateText =
-      lineBreak == std::string_view::npos ? "8.25" : body.substr(lineBreak + 1);
+  const std::optional<fuzzing::TextAndRate> input = fuzzing::SplitInput(data, size);
+  if (!input) return 0;
+  const quillo::RegionalSettings& settings = input->settings;
+  const std::string_view totalText = input->text;
+  const std::string_view rateText = input->rate;
 
   try {
     const quillo::AmountFromTotalAnswer answer =

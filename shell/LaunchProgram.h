@@ -8,7 +8,7 @@ namespace quillo {
 
 // How a started program's window should appear (only "shown normally and
 // activated" is used).
-enum class ShowMode { Show };
+enum class ShowMode { kShow };
 
 // A result above this means the program was started.
 constexpr int kLaunchFailedMax = 32;

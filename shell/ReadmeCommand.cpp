@@ -31,8 +31,8 @@ QString OpenReadme(const QString& programFolder, const ProgramLauncher& launch) 
   // has no leading dot, so the file is never a hidden one.
   if (!QFileInfo(path).isFile()) return notFound;
   const QString editor = ReadmeEditor();
-  if (launch(editor, QStringList{path}, QString(), ShowMode::Show) > kLaunchFailedMax) return {};
-  return FromUtf8(FmtLoadStr(StringId::SEditorNotStarted, editor.toStdString()));
+  if (launch(editor, QStringList{path}, QString(), ShowMode::kShow) > kLaunchFailedMax) return {};
+  return FromUtf8(FmtLoadStr(StringId::SEditorNotStarted, ToUtf8(editor)));
 }
 
 }  // namespace quillo

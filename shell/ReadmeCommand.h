@@ -26,7 +26,7 @@ QString ReadmeEditor();
 // When programFolder is an absolute path and holds README.TXT that is a
 // regular file (or a symlink to one; folders, devices and pipes do not
 // count), calls launch(ReadmeEditor(), {that file's path, whole}, "",
-// ShowMode::Show). Returns the notice for the user when that did not open
+// ShowMode::kShow). Returns the notice for the user when that did not open
 // the file, else an empty text:
 //   no such file:            "The README.TXT file was not found in the program directory."
 //   the editor did not start: "The program 'xdg-open' that opens README.TXT could not be

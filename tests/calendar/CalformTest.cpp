@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../gui/ModalAnswerer.h"
 #include "Calform.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 #include "FakeRepeatTimer.h"
 #include "MessageDialog.h"
+#include "ModalAnswerer.h"
 #include "StringTable.h"
 #include "TCalendar.h"
 #include "TSpinButton.h"
@@ -235,20 +235,34 @@ class CalformTest : public QObject {
     ExpectShown({1996, 10, 4}, "October", "1996", "10/4/96");
   }
 
-  // The error travels on to the application's error box; the window is unchanged.
-  void stepPastTheRangeFailsAndKeepsTheDate() {
+  // A step past 9999 or before 0001 shows the date error in the error box,
+  // from a click as from the keys, and leaves the window as it was.
+  void stepPastTheRangeShowsTheErrorAndKeepsTheDate() {
+    const auto expectDateError = [](const ShownBox& box) {
+      QCOMPARE(box.text, QString("Invalid argument to date encode."));
+      QCOMPARE(box.buttons, QStringList{"OK"});
+      QCOMPARE(box.icon, QMessageBox::Critical);
+    };
     today_ = QDate(9999, 12, 31);
     ShowAndActivate();
-    QVERIFY_THROWS_EXCEPTION(quillo::EDateError,
-                             emit Child<TSpinButton>("SpinButton1")->OnUpClick());
-    QVERIFY_THROWS_EXCEPTION(quillo::EDateError,
-                             emit Child<TSpinButton>("SpinButton2")->OnUpClick());
+    {
+      ModalAnswerer answerer;
+      QTest::mouseClick(Child<TSpinButton>("SpinButton1"), Qt::LeftButton, {}, kUpHalf);
+      Child<TSpinButton>("SpinButton2")->setFocus();
+      QTest::keyClick(Child<TSpinButton>("SpinButton2"), Qt::Key_Up);
+      QCOMPARE(answerer.boxes.size(), 2);
+      for (const ShownBox& box : answerer.boxes) expectDateError(box);
+    }
     ExpectShown({9999, 12, 31}, "December", "9999", "12/31/99");
     today_ = QDate(1, 1, 1);
     form_->hide();
     ShowAndActivate();
-    QVERIFY_THROWS_EXCEPTION(quillo::EDateError,
-                             emit Child<TSpinButton>("SpinButton1")->OnDownClick());
+    {
+      ModalAnswerer answerer;
+      QTest::mouseClick(Child<TSpinButton>("SpinButton1"), Qt::LeftButton, {}, kDownHalf);
+      QCOMPARE(answerer.boxes.size(), 1);
+      expectDateError(answerer.boxes[0]);
+    }
     ExpectShown({1, 1, 1}, "January", "1", "1/1/01");
   }
 

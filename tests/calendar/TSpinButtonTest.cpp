@@ -33,21 +33,21 @@ class TSpinButtonTest : public QObject {
   void halfAtPoint_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<SpinHalf>("half");
-    QTest::newRow("top left") << QPoint(0, 0) << SpinHalf::Up;
-    QTest::newRow("last row of the upper half") << QPoint(19, 18) << SpinHalf::Up;
-    QTest::newRow("first row of the lower half") << QPoint(0, 19) << SpinHalf::Down;
-    QTest::newRow("bottom right") << QPoint(19, 38) << SpinHalf::Down;
-    QTest::newRow("left of it") << QPoint(-1, 5) << SpinHalf::None;
-    QTest::newRow("right of it") << QPoint(20, 5) << SpinHalf::None;
-    QTest::newRow("above it") << QPoint(5, -1) << SpinHalf::None;
-    QTest::newRow("below it") << QPoint(5, 39) << SpinHalf::None;
+    QTest::newRow("top left") << QPoint(0, 0) << SpinHalf::kUp;
+    QTest::newRow("last row of the upper half") << QPoint(19, 18) << SpinHalf::kUp;
+    QTest::newRow("first row of the lower half") << QPoint(0, 19) << SpinHalf::kDown;
+    QTest::newRow("bottom right") << QPoint(19, 38) << SpinHalf::kDown;
+    QTest::newRow("left of it") << QPoint(-1, 5) << SpinHalf::kNone;
+    QTest::newRow("right of it") << QPoint(20, 5) << SpinHalf::kNone;
+    QTest::newRow("above it") << QPoint(5, -1) << SpinHalf::kNone;
+    QTest::newRow("below it") << QPoint(5, 39) << SpinHalf::kNone;
   }
 
   void halfAtPoint() {
     QFETCH(QPoint, point);
     QFETCH(SpinHalf, half);
     QCOMPARE(SpinHalfAt(QSize(20, 39), point), half);
-    if (half != SpinHalf::None) QVERIFY(SpinHalfRect(QSize(20, 39), half).contains(point));
+    if (half != SpinHalf::kNone) QVERIFY(SpinHalfRect(QSize(20, 39), half).contains(point));
   }
 
   void clickRaisesOnReleaseOnly() {
@@ -103,6 +103,20 @@ class TSpinButtonTest : public QObject {
     timer_->Advance(1000ms);
     QCOMPARE(down_->count(), 2);
     QCOMPARE(up_->count(), 0);
+  }
+
+  // The first tick's handler opens a box, during which the clock runs on:
+  // the next tick ends the hold instead of raising behind the box.
+  void aHoldEndsWhileItsEventShowsABox() {
+    connect(button_.get(), &TSpinButton::OnUpClick, this, [this] {
+      if (up_->count() == 1) timer_->Advance(300ms);
+    });
+    QTest::mousePress(button_.get(), Qt::LeftButton, {}, kUp);
+    timer_->Advance(400ms);
+    QCOMPARE(up_->count(), 1);
+    timer_->Advance(1000ms);
+    QTest::mouseRelease(button_.get(), Qt::LeftButton, {}, kUp);
+    QCOMPARE(up_->count(), 1);
   }
 
   void arrowKeysRaiseTheirHalf() {

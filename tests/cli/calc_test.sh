@@ -113,6 +113,23 @@ input='\xef\xbb\xbf1000 6\n1 \xff\n'
 expect 1 $'{"amount":"1000","rate":"6","tax":"$60.00","tax_value":"60.00","total":"$1,060.00","total_value":"1060.00"}\n{"error":"\'\xef\xbf\xbd\' is not a valid floating point value","line":2,"amount":"1","rate":"\xef\xbf\xbd"}' '' -- --json
 input=
 
+# CSV as the tape window saves it: the header row, a record for each answer
+# with the plain numbers beside the money texts, CR LF endings; an error, or
+# a total no amount gives, on standard error in its place.
+csv_header=$'amount,rate,tax,tax_value,total,total_value,from_total,time\r'
+expect 0 "$csv_header"$'\n1000,6,$60.00,60.00,"$1,060.00",1060.00,no,\r' '' -- --csv 1000 6
+expect 0 "$csv_header"$'\n100.00,8.25,$8.25,8.25,$108.25,108.25,yes,\r' '' \
+  -- --from-total --csv 108.25 8.25
+expect 1 "$csv_header" \
+  'quillo-calc: No amount gives the total $108.26; 100.00 gives $108.25; 100.01 gives $108.27' \
+  -- --csv --from-total 108.26 8.25
+input='100 8.25\nabc 8.25\n-10 8.25'
+expect 1 "$csv_header"$'\n100,8.25,$8.25,8.25,$108.25,108.25,no,\r\n-10,8.25,($0.82),-0.82,($10.82),-10.82,no,\r' \
+  "quillo-calc: line 2: 'abc' is not a valid floating point value" -- --csv
+input=
+expect 2 '' "quillo-calc: --json and --csv exclude each other"$'\n'"Try 'quillo-calc --help'." \
+  -- --csv --json 1 2
+
 # A line too long for two numbers is answered in its place; a full disk
 # ends the run with a message.
 got=$({ head -c 100000 /dev/zero | tr '\0' '1'; printf ' 8.25\n1 8.25\n'; } | "$calc" --json)
@@ -166,6 +183,8 @@ input=
 expect 2 '' "quillo-calc: taxes 'GST 5' are no rates and names, like '5 GST; 9.975 QST'"$'\n'"$hint" \
   -- --taxes 'GST 5' 100
 expect 2 '' "quillo-calc: option needs a value '--taxes'"$'\n'"$hint" -- --taxes
+expect 2 '' "quillo-calc: --csv has no columns for taxes in layers: give --json or neither"$'\n'"$hint" \
+  -- --csv --taxes 5 100
 expect 2 '' "quillo-calc: expected AMOUNT with taxes in layers, or none to read standard input"$'\n'"$hint" \
   -- --taxes 5 100 8.25
 expect 2 '' "quillo-calc: --taxes and --rate-book name two kinds of taxes: give one"$'\n'"$hint" \

@@ -13,6 +13,7 @@
 #include "Errors.h"
 #include "ExtendedBits.h"
 #include "MoneyText.h"
+#include "RowName.h"
 
 namespace quillo {
 namespace {
@@ -22,33 +23,38 @@ struct MoneyCase {
   const char* expected;
 };
 
-TEST(MoneyText, RoundsToEighteenDigitsThenHalfUpAtTheCents) {
-  const MoneyCase cases[] = {
-      {8.2549L, "$8.25"},
-      {1060, "$1,060.00"},
-      {-10.8249L, "($10.82)"},
-      {0, "$0.00"},
-      {-0.0L, "$0.00"},
-      {-0.001L, "$0.00"},  // rounds to zero, which is not negative
-      {0.125L, "$0.13"},   // half up, not to even
-      {-0.125L, "($0.13)"},
-      {0.005L - 0x1p-68L, "$0.01"},  // 0.00499999999999999999|66 is 0.005 at 18 digits
-      {0.005L - 0x1p-60L, "$0.00"},  // 0.00499999999999999913 stays below the half
-      {9.995L, "$10.00"},
-      {999.999L, "$1,000.00"},
-      {123456, "$123,456.00"},
-      {1234567, "$1,234,567.00"},
-      {999999999999999999.0L, "$999,999,999,999,999,999.00"},
-      {123456789012345678.5L, "$123,456,789,012,345,678.00"},  // a tie, kept even
-      {123456789012345677.5L, "$123,456,789,012,345,678.00"},  // a tie, up to even
-      {123456789012345678.75L, "$123,456,789,012,345,679.00"},
-      {std::numeric_limits<long double>::denorm_min(), "$0.00"},
-      {1e-19L, "$0.00"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(MoneyText(c.value, DollarSettings()), c.expected) << c.expected;
-  }
+const MoneyCase kRoundings[] = {
+    {8.2549L, "$8.25"},
+    {1060, "$1,060.00"},
+    {-10.8249L, "($10.82)"},
+    {0, "$0.00"},
+    {-0.0L, "$0.00"},
+    {-0.001L, "$0.00"},  // rounds to zero, which is not negative
+    {0.125L, "$0.13"},   // half up, not to even
+    {-0.125L, "($0.13)"},
+    {0.005L - 0x1p-68L, "$0.01"},  // 0.00499999999999999999|66 is 0.005 at 18 digits
+    {0.005L - 0x1p-60L, "$0.00"},  // 0.00499999999999999913 stays below the half
+    {9.995L, "$10.00"},
+    {999.999L, "$1,000.00"},
+    {123456, "$123,456.00"},
+    {1234567, "$1,234,567.00"},
+    {999999999999999999.0L, "$999,999,999,999,999,999.00"},
+    {123456789012345678.5L, "$123,456,789,012,345,678.00"},  // a tie, kept even
+    {123456789012345677.5L, "$123,456,789,012,345,678.00"},  // a tie, up to even
+    {123456789012345678.75L, "$123,456,789,012,345,679.00"},
+    {std::numeric_limits<long double>::denorm_min(), "$0.00"},
+    {1e-19L, "$0.00"},
+};
+
+// Rounded to 18 significant digits, then half up at the cents.
+class MoneyTextRounds : public ::testing::TestWithParam<MoneyCase> {};
+
+TEST_P(MoneyTextRounds, ToEighteenDigitsThenHalfUpAtTheCents) {
+  EXPECT_EQ(MoneyText(GetParam().value, DollarSettings()), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, MoneyTextRounds, ::testing::ValuesIn(kRoundings),
+                         [](const auto& row) { return RowName(row.index, row.param.expected); });
 
 TEST(MoneyText, WritesTenToThe18AndMoreInTheGeneralForm) {
   const MoneyCase cases[] = {

@@ -7,6 +7,7 @@
 
 #include "Errors.h"
 #include "ExtendedBits.h"
+#include "RowName.h"
 #include "TextToNumber.h"
 
 namespace quillo {
@@ -19,36 +20,40 @@ struct ReadCase {
   long double expected;
 };
 
-TEST(TextToNumber, ReadsTheAcceptedForms) {
-  const ReadCase cases[] = {
-      {"100", 100},
-      {" 1e3 ", 1000},
-      {"1E3", 1000},
-      {"+5", 5},
-      {"  -2.25  ", -2.25L},
-      {".5", 0.5L},
-      {"1.", 1},
-      {"1.e2", 100},
-      {"-0.5e1", -5},
-      {".", 0},
-      {"-.", -0.0L},
-      {".e5", 0},
-      {"-0", -0.0L},
-      {"1e", 1},
-      {"1e+", 1},
-      {"1e-", 1},
-      {"1e-2", 0xA3D70A3D70A3D70Ap-70L},     // the extended value nearest 0.01
-      {"0.0049", 0xA0902DE00D1B7176p-71L},   // the extended value nearest 0.0049
-      {"12e0000000000000000000003", 12000},  // leading exponent zeros add nothing
-      {std::string(63, '0') + "5", 5},
-      {std::string(1'000'000, '0') + "5", 5},
-      {"0e4999", 0},
-      {"0." + std::string(1'000'000, '0') + "1", 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(BitsOf(TextToNumber(c.text, ".")), BitsOf(c.expected)) << c.text.substr(0, 40);
-  }
+const ReadCase kAcceptedForms[] = {
+    {"100", 100},
+    {" 1e3 ", 1000},
+    {"1E3", 1000},
+    {"+5", 5},
+    {"  -2.25  ", -2.25L},
+    {".5", 0.5L},
+    {"1.", 1},
+    {"1.e2", 100},
+    {"-0.5e1", -5},
+    {".", 0},
+    {"-.", -0.0L},
+    {".e5", 0},
+    {"-0", -0.0L},
+    {"1e", 1},
+    {"1e+", 1},
+    {"1e-", 1},
+    {"1e-2", 0xA3D70A3D70A3D70Ap-70L},     // the extended value nearest 0.01
+    {"0.0049", 0xA0902DE00D1B7176p-71L},   // the extended value nearest 0.0049
+    {"12e0000000000000000000003", 12000},  // leading exponent zeros add nothing
+    {std::string(63, '0') + "5", 5},
+    {std::string(1'000'000, '0') + "5", 5},
+    {"0e4999", 0},
+    {"0." + std::string(1'000'000, '0') + "1", 0},
+};
+
+class TextToNumberReads : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextToNumberReads, TheAcceptedForms) {
+  EXPECT_EQ(BitsOf(TextToNumber(GetParam().text, ".")), BitsOf(GetParam().expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, TextToNumberReads, ::testing::ValuesIn(kAcceptedForms),
+                         [](const auto& row) { return RowName(row.index, row.param.text); });
 
 TEST(TextToNumber, AcceptsMultiByteAndOtherSeparators) {
   EXPECT_EQ(TextToNumber("1,5", ","), 1.5L);

@@ -10,16 +10,11 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/xsession.sh"
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 xdotool windowactivate --sync "$main"
 
 title='^Quillo:  Amount from Total$'
-shown() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
-hidden() { ! shown; }
+hidden() { ! window_shown "$title"; }
 top_most() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 # Whether window $1 lies above window $2 in the window manager's stacking.
 above() {
@@ -44,13 +39,13 @@ xdotool type --delay 20 8.25
 xdotool key Menu
 sleep 0.3
 xdotool key Down Down Down Down Down Return
-wait_for 10 shown || fail "the fifth menu item showed no Amount from Total window"
+wait_for 10 window_shown "$title" || fail "the fifth menu item showed no Amount from Total window"
 window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 wait_for 5 above "$window" "$main" || fail "the window is not in front of the top-most calculator"
 
 # Not modal: the calculator can be activated while it is shown.
 xdotool windowactivate --sync "$main"
-shown || fail "activating the calculator hid the window"
+window_shown "$title" || fail "activating the calculator hid the window"
 xdotool windowactivate --sync "$window"
 
 # The focus is in Total. No amount gives 108.26 at 8.25 %: Use stays disabled.
@@ -58,7 +53,7 @@ xdotool key ctrl+a
 xdotool type --delay 20 108.26
 xdotool key alt+u
 sleep 0.5
-shown || fail "Alt+U acted without an exact amount"
+window_shown "$title" || fail "Alt+U acted without an exact amount"
 
 xdotool key ctrl+a
 xdotool type --delay 20 108.25

@@ -31,10 +31,7 @@ activate() {
 }
 
 for language in C de_DE fr_FR es_ES; do
-  env LC_ALL= LC_MESSAGES= LANG="$language.UTF-8" LANGUAGE= "$program" >"$work/quillo.log" 2>&1 &
-  quillo=$!
-  pids+=("$quillo")
-  main=$(calculator_window) || fail "no Quillo window ($language)"
+  start_quillo env LC_ALL= LC_MESSAGES= LANG="$language.UTF-8" LANGUAGE= "$program"
   choose_menu_command "$main" 4 4 5
   wait_for 10 window_shown 'Quillo.*:  ' || fail "Amount from Total showed no window ($language)"
   window=$(xdotool search --onlyvisible --name 'Quillo.*:  ' | head -n 1)

@@ -13,11 +13,7 @@ program=$1
 source "$(dirname "$0")/xsession.sh"
 
 # The clock runs on from 10:00, so the date stays; timers keep the real one.
-FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '@9999-12-31 10:00:00' "$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo env FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '@9999-12-31 10:00:00' "$program"
 
 active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 # Runs the pop-up menu's command number $1 (1 is Stay-on-Top), opening the menu

@@ -11,10 +11,7 @@ source "$(dirname "$0")/xsession.sh"
 
 profile=$work/config/quillo/QUILLO.INI
 printf '; kept by hand\n[Other]\nKeep=me\n' >"$profile"
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 xdotool windowactivate --sync "$main"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 6.5

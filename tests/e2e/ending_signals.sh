@@ -12,7 +12,6 @@ program=$1
 source "$(dirname "$0")/xsession.sh"
 
 profile=$work/config/quillo/QUILLO.INI
-shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # Starts the program (through env, which sets the dispositions given) with a
 # profile of another's keys and types rate $1 into the Tax Rate box; sets
@@ -23,10 +22,7 @@ start_with_rate() {
   printf '; kept by hand\n[Other]\nKeep=me\n' >"$profile"
   # A job started with & in a script ignores SIGINT; a desktop's launcher
   # gives the default, as --default-signal does.
-  env --default-signal=INT "$@" "$program" >"$work/quillo.log" 2>&1 &
-  quillo=$!
-  pids+=("$quillo")
-  main=$(calculator_window) || fail "no Quillo window"
+  start_quillo env --default-signal=INT "$@" "$program"
   xdotool windowactivate --sync "$main"
   xdotool key Tab ctrl+a
   xdotool type --delay 20 "$rate"
@@ -52,7 +48,7 @@ done
 # The About box runs an event loop of its own.
 start_with_rate 7.25
 choose_menu_command "$main" 80 108 3
-wait_for 10 shown '^About$' || fail "the About command showed no window"
+wait_for 10 window_shown '^About$' || fail "the About command showed no window"
 kill -s TERM "$quillo"
 expect_saved_and_exit_0 7.25 "SIGTERM with the About box open"
 

@@ -12,11 +12,7 @@ profile=$work/config/quillo/QUILLO.INI
 head -c 100M /dev/urandom >"$profile"
 before=$(sha256sum <"$profile")
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 # What the program has read through read() and its kin: its own start-up
 # reads a few hundred kilobytes (fonts and the like), far from 100 MB.
 read_bytes=$(sed -n 's/^rchar: //p' "/proc/$quillo/io")

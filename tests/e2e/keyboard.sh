@@ -13,11 +13,7 @@ source "$(dirname "$0")/xsession.sh"
 
 profile=$work/config/quillo/QUILLO.INI
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 xdotool windowactivate --sync "$main"
 
 # The pop-up menus on the screen: the program's shown windows that the window
@@ -30,8 +26,7 @@ menus() {
 }
 one_menu() { [[ $(menus | wc -l) == 1 ]]; }
 no_menu() { [[ -z $(menus) ]]; }
-shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-hidden() { ! shown "$1"; }
+hidden() { ! window_shown "$1"; }
 upper_left() {
   xwininfo -id "$1" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ,
 }
@@ -57,7 +52,7 @@ wait_for 5 one_menu || fail "Shift+F10 opened $(menus | wc -l) menus"
 [[ $(upper_left "$(menus)") == $(below_box 60 28) ]] ||
   fail "menu at $(upper_left "$(menus)"), not below the Tax Rate box at $(below_box 60 28)"
 xdotool key Down Down Return
-wait_for 10 shown Calendar || fail "the Calendar command showed no window"
+wait_for 10 window_shown Calendar || fail "the Calendar command showed no window"
 wait_for 5 no_menu || fail "the menu stayed open after its command"
 xdotool key Escape
 wait_for 10 hidden Calendar || fail "Escape did not close the calendar window"
@@ -67,7 +62,7 @@ xdotool windowactivate --sync "$main"
 xdotool key Menu
 wait_for 5 one_menu || fail "the Menu key opened no menu the second time"
 xdotool key Down Down Down Return
-wait_for 10 shown '^About$' || fail "the About command showed no box"
+wait_for 10 window_shown '^About$' || fail "the About command showed no box"
 xdotool key Return
 wait_for 10 hidden '^About$' || fail "Enter did not close the About box"
 

@@ -17,10 +17,7 @@ source "$(dirname "$0")/xsession.sh"
 expect_calendar_caption() {
   local caption=$1 quillo main
   shift
-  env LC_ALL= LC_MESSAGES= "$@" "$program" >"$work/quillo.log" 2>&1 &
-  quillo=$!
-  pids+=("$quillo")
-  main=$(calculator_window) || fail "no Quillo window ($*)"
+  start_quillo env LC_ALL= LC_MESSAGES= "$@" "$program"
   xdotool windowactivate --sync "$main"
   xdotool key Menu
   sleep 0.3

@@ -11,11 +11,7 @@ source "$(dirname "$0")/xsession.sh"
 printf '[intl]\nsCurrency=$\n' >"$work/intl.ini"
 export QUILLO_INTL=$work/intl.ini
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 xdotool windowactivate --sync "$main"
 xdotool type --delay 20 -- -123456789012
 xdotool key Tab

@@ -25,10 +25,7 @@ frame_corner() {
 
 # Starts the program and waits until its frame is at "$1"; sets main, quillo.
 start_and_expect_at() {
-  "$program" >>"$work/quillo.log" 2>&1 &
-  quillo=$!
-  pids+=("$quillo")
-  main=$(calculator_window) || fail "no Quillo window"
+  start_quillo "$program"
   at_expected() { [[ $(frame_corner "$main") == "$1" ]]; }
   wait_for 5 at_expected "$1" || fail "window frame at $(frame_corner "$main"), not at $1"
 }

@@ -22,10 +22,7 @@ chmod +x "$work/editor"
 # Starts the program with the environment changes given (env's arguments)
 # and chooses View Readme.txt; sets quillo and main.
 start_and_view_readme() {
-  env "$@" "$program" >"$work/quillo.log" 2>&1 &
-  quillo=$!
-  pids+=("$quillo")
-  main=$(calculator_window) || fail "no Quillo window"
+  start_quillo env "$@" "$program"
   xdotool windowactivate --sync "$main"
   choose_menu_command "$main" 80 108 4
 }

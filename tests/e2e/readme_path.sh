@@ -28,11 +28,7 @@ chmod +x "$work/editor"
 export QUILLO_EDITOR=$work/editor
 
 cd "$work/current"
-"$folder/quillo" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$folder/quillo"
 xdotool windowactivate --sync "$main"
 choose_menu_command "$main" 80 108 4
 wait_for 10 test -s "$work/editor.runs" || fail "the View Readme.txt command started no editor"

@@ -24,10 +24,7 @@ export SESSION_MANAGER
 saves() { grep -c '^save-done$' "$work/manager.log" || true; }
 saves_reach() { (($(saves) >= $1)); }
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 wait_for 10 grep -q '^registered$' "$work/manager.log" || fail "the program did not register with the session manager"
 wait_for 10 saves_reach 1 || fail "the program did not answer the first save"
 

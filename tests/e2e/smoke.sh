@@ -11,11 +11,7 @@ source "$(dirname "$0")/xsession.sh"
 profile=$work/config/quillo/QUILLO.INI
 printf '; kept by hand\n[Other]\nKeep=me\n[Position]\nLeft=300\n' >"$profile"
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 frame_left() {
   local info
   info=$(xwininfo -id "$main")

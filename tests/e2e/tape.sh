@@ -12,11 +12,7 @@ source "$(dirname "$0")/xsession.sh"
 
 printf '[SalesTax]\nRate=6\n' >"$work/config/quillo/QUILLO.INI"
 
-"$program" >"$work/quillo.log" 2>&1 &
-quillo=$!
-pids+=("$quillo")
-
-main=$(calculator_window) || fail "no Quillo window"
+start_quillo "$program"
 xdotool windowactivate --sync "$main"
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }

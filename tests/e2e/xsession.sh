@@ -97,14 +97,15 @@ calculator_window() {
   echo "$id"
 }
 
-# Starts the program, command line "$@", with its output in $work/quillo.log;
-# sets quillo to its process id and main to its calculator window.
+# Starts the program, command line "$@", with its output added to
+# $work/quillo.log; sets quillo to its process id and main to its calculator
+# window, and fails, naming the command line, when none is shown.
 start_quillo() {
-  "$@" >"$work/quillo.log" 2>&1 &
+  "$@" >>"$work/quillo.log" 2>&1 &
   quillo=$!
   pids+=("$quillo")
   # shellcheck disable=SC2034 # for the test that sources this file
-  main=$(calculator_window) || fail "no Quillo window"
+  main=$(calculator_window) || fail "no Quillo window ($*)"
 }
 
 # The id of a shown window whose name matches $1, and whether there is one.

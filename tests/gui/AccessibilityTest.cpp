@@ -18,6 +18,7 @@
 #include "Aboutbx.h"
 #include "Calform.h"
 #include "Fsplash.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "Ratesform.h"
 #include "RegionalSettings.h"
@@ -125,6 +126,11 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The texts checked are those of the user's languages, as at start-up.
+  void initTestCase() {
+    quillo::InstallTranslations(*qApp, quillo::UserLanguages(), quillo::TranslationFolders());
+  }
+
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
     form_ = std::make_unique<TForm1>(
@@ -170,12 +176,12 @@ class AccessibilityTest : public QObject {
     row("about", "OKButton", "OK", "Close the About box");
     // The Total box's description is the window's message line, empty
     // while the amount is exact.
-    row("total", "Edit1", "Total", "");
-    row("total", "Edit2", "Tax Rate", "In percent");
-    row("total", "Edit3", "Amount", "");
-    row("total", "Edit4", "Tax", "");
-    row("total", "Button1", "Use", "Put the amount into the calculator");
-    row("total", "Button2", "Close", "Close Amount from Total");
+    row("total", "TotalBox", "Total", "");
+    row("total", "RateBox", "Tax Rate", "In percent");
+    row("total", "AmountBox", "Amount", "");
+    row("total", "TaxBox", "Tax", "");
+    row("total", "UseButton", "Use", "Put the amount into the calculator");
+    row("total", "CloseButton", "Close", "Close Amount from Total");
   }
   void everyControlHasASpokenName() {
     QFETCH(QString, window);
@@ -201,11 +207,17 @@ class AccessibilityTest : public QObject {
 
   // A screen reader tells which label names a box.
   void labelsNameTheirBoxes() {
-    for (QWidget* window : {static_cast<QWidget*>(form_.get()), OpenTotalForm()}) {
-      for (const auto& [label, box] : {std::pair{"Label1", "Edit1"},
-                                       {"Label2", "Edit2"},
-                                       {"Label3", "Edit3"},
-                                       {"Label4", "Edit4"}}) {
+    const QList<std::pair<const char*, const char*>> calculatorLabels = {
+        {"Label1", "Edit1"}, {"Label2", "Edit2"}, {"Label3", "Edit3"}, {"Label4", "Edit4"}};
+    const QList<std::pair<const char*, const char*>> totalFormLabels = {
+        {"TotalLabel", "TotalBox"},
+        {"RateLabel", "RateBox"},
+        {"AmountLabel", "AmountBox"},
+        {"TaxLabel", "TaxBox"}};
+    for (const auto& [window, labels] :
+         {std::pair{static_cast<QWidget*>(form_.get()), calculatorLabels},
+          std::pair{OpenTotalForm(), totalFormLabels}}) {
+      for (const auto& [label, box] : labels) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(box));
         const auto labelledBy = accessible->relations(QAccessible::Label);
@@ -218,7 +230,7 @@ class AccessibilityTest : public QObject {
   // Its line is what a screen reader in the Total box hears.
   void totalBoxDescriptionIsTheMessageLine() {
     QWidget* window = OpenTotalForm();
-    auto* total = window->findChild<QLineEdit*>("Edit1");
+    auto* total = window->findChild<QLineEdit*>("TotalBox");
     QTest::keyClicks(total, "x");
     QCOMPARE(Accessible(total, QAccessible::Description),
              QString("'x' is not a valid floating point value."));
@@ -249,16 +261,19 @@ class AccessibilityTest : public QObject {
   // text selected for copying; Tab still moves between the entry boxes.
   void everyBoxIsReachedByCtrlTab_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("calculator") << "calculator";
-    QTest::newRow("Amount from Total") << "total";
+    QTest::addColumn<QStringList>("boxes");  // in their tab order
+    QTest::newRow("calculator") << "calculator" << QStringList{"Edit1", "Edit2", "Edit3", "Edit4"};
+    QTest::newRow("Amount from Total")
+        << "total" << QStringList{"TotalBox", "RateBox", "AmountBox", "TaxBox"};
   }
   void everyBoxIsReachedByCtrlTab() {
     QFETCH(QString, window);
+    QFETCH(QStringList, boxes);
     QWidget* shown = form_.get();
     if (window == "calculator") ShowActive(form_.get());
     if (window == "total") shown = OpenTotalForm();
-    const auto box = [shown](const char* name) { return shown->findChild<QLineEdit*>(name); };
-    box("Edit1")->setFocus(Qt::TabFocusReason);
+    const auto box = [shown](const QString& name) { return shown->findChild<QLineEdit*>(name); };
+    box(boxes[0])->setFocus(Qt::TabFocusReason);
     const auto press = [](Qt::KeyboardModifiers modifiers) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
       return QApplication::focusWidget()->objectName();
@@ -266,12 +281,12 @@ class AccessibilityTest : public QObject {
     QStringList forward, back;
     for (int i = 0; i < 4; ++i) forward << press(Qt::ControlModifier);
     for (int i = 0; i < 4; ++i) back << press(Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(forward, (QStringList{"Edit2", "Edit3", "Edit4", "Edit1"}));
-    QCOMPARE(back, (QStringList{"Edit4", "Edit3", "Edit2", "Edit1"}));
+    QCOMPARE(forward, (QStringList{boxes[1], boxes[2], boxes[3], boxes[0]}));
+    QCOMPARE(back, (QStringList{boxes[3], boxes[2], boxes[1], boxes[0]}));
     press(Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(box("Edit4")->selectedText(), box("Edit4")->text());
-    QCOMPARE(press(Qt::NoModifier), QString("Edit1"));
-    QCOMPARE(press(Qt::NoModifier), QString("Edit2"));
+    QCOMPARE(box(boxes[3])->selectedText(), box(boxes[3])->text());
+    QCOMPARE(press(Qt::NoModifier), boxes[0]);
+    QCOMPARE(press(Qt::NoModifier), boxes[1]);
   }
 
   // The spin buttons tell the month and the year they step and step them
@@ -392,11 +407,12 @@ class AccessibilityTest : public QObject {
       // Four-digit neighbours; ten-digit ones, on more lines than the
       // window was designed for; an error over two lines.
       const bool tenDigits = window == "total no amount of ten digits";
-      total->findChild<QLineEdit*>("Edit2")->setText(tenDigits ? "8.25" : "8.88");
-      total->findChild<QLineEdit*>("Edit1")->setText(tenDigits                 ? "9999999999.97"
-                                                     : window == "total error" ? "9,678.92"
-                                                                               : "9678.92");
-      QVERIFY(!total->findChild<QLabel*>("Label6")->text().isEmpty());
+      total->findChild<QLineEdit*>("RateBox")->setText(tenDigits ? "8.25" : "8.88");
+      total->findChild<QLineEdit*>("TotalBox")
+          ->setText(tenDigits                 ? "9999999999.97"
+                    : window == "total error" ? "9,678.92"
+                                              : "9678.92");
+      QVERIFY(!total->findChild<QLabel*>("MessageLine")->text().isEmpty());
       QVERIFY2(ClippedTexts(*total).isEmpty(), qPrintable(ClippedTexts(*total).join("; ")));
     } else if (window == "tape") {
       ShowActive(form_.get());
@@ -439,7 +455,7 @@ class AccessibilityTest : public QObject {
     ShowActive(form_.get());
     form_->findChild<QAction*>("AmountfromTotal1")->trigger();
     auto* window = form_->findChild<TTotalForm*>();
-    auto* total = window->findChild<QWidget*>("Edit1");
+    auto* total = window->findChild<QWidget*>("TotalBox");
     if (!QTest::qWaitFor([total] { return QApplication::focusWidget() == total; })) {
       qWarning("the Total box has no focus");
     }
@@ -483,12 +499,6 @@ class AccessibilityTest : public QObject {
   TCalendarForm* calendar_ = nullptr;
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  quillo::InstallTranslations(app, quillo::UserLanguages(), quillo::TranslationFolders());
-  AccessibilityTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "Beep.h"
+#include "DollarSettings.h"
+#include "GuiTest.h"
 #include "IniFile.h"
-#include "ModalAnswerer.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "Totalform.h"
@@ -24,13 +25,7 @@
 
 namespace {
 
-// sCurrency "$", iCurrency 0, iNegCurr 0, sThousand ",", sDecimal ".",
-// iCurrDigits 2.
-quillo::RegionalSettings DollarSettings() {
-  quillo::RegionalSettings settings;
-  settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that
-  return settings;
-}
+using quillo::DollarSettings;
 
 // Notes, when exec() is called, whether the calculator window is top-most.
 class FakeAboutBox : public QDialog {
@@ -61,19 +56,16 @@ bool IsTopMost(const TForm1& form) {
 
 }  // namespace
 
-class CalculatorWindowTest : public QObject {
+class CalculatorWindowTest : public GuiTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
+    StartFixture();
     profilePath_ = folder_->filePath("QUILLO.INI");
     programFolder_ = folder_->filePath("program") + "/";
     QDir().mkpath(programFolder_);
     launches_.clear();
-    beeps_ = 0;
-    previousBeep_ = quillo::ReplaceBeepFunction([this] { ++beeps_; });
-    answerer_ = std::make_unique<ModalAnswerer>([this] { return beeps_; });
     about_.calculator = &form_;
     about_.shown = 0;
     settings_ = DollarSettings();
@@ -81,8 +73,7 @@ class CalculatorWindowTest : public QObject {
 
   void cleanup() {
     form_.reset();
-    answerer_.reset();
-    quillo::ReplaceBeepFunction(previousBeep_);
+    EndFixture();
   }
 
   void amountRecalculatesOnlyWhenTheFocusMovesOn_data() {
@@ -162,9 +153,9 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("calculator Amount, menu opened") << "calculator"
                                                     << "Edit1" << true;
     QTest::newRow("Amount from Total Total") << "total"
-                                             << "Edit1" << false;
+                                             << "TotalBox" << false;
     QTest::newRow("Amount from Total Tax Rate") << "total"
-                                                << "Edit2" << false;
+                                                << "RateBox" << false;
   }
   void leftEntryBoxShowsTheStartOfItsText() {
     QFETCH(QString, window);
@@ -175,12 +166,13 @@ class CalculatorWindowTest : public QObject {
     if (window == "total") {
       Action("AmountfromTotal1")->trigger();
       shown = form_->findChild<TTotalForm*>();
-      QTRY_COMPARE(QApplication::focusWidget(), shown->findChild<QLineEdit*>("Edit1"));
+      QTRY_COMPARE(QApplication::focusWidget(), shown->findChild<QLineEdit*>("TotalBox"));
     }
     auto* entry = shown->findChild<QLineEdit*>(box);
     entry->setFocus(Qt::TabFocusReason);
     // A long rate is a number too, so no error box takes the focus.
-    const QString text = box == "Edit1" ? "-123456789012.34" : "12345678901234567890";
+    const QString text =
+        box == "Edit1" || box == "TotalBox" ? "-123456789012.34" : "12345678901234567890";
     QTest::keyClicks(entry, text);
     QVERIFY(entry->fontMetrics().horizontalAdvance(text) > entry->width());
     if (byMenu) {
@@ -890,24 +882,15 @@ class CalculatorWindowTest : public QObject {
     QTest::mouseRelease(form_->windowHandle(), Qt::RightButton, {}, PointOver(part));
   }
 
-  std::unique_ptr<QTemporaryDir> folder_;
   QString profilePath_;
   QString programFolder_;
   std::vector<Launch> launches_;
-  int beeps_ = 0;
-  quillo::BeepFunction previousBeep_;
-  std::unique_ptr<ModalAnswerer> answerer_;
   std::unique_ptr<TForm1> form_;
   FakeAboutBox about_;
   QWidget calendar_;
   quillo::RegionalSettings settings_;  // DollarSettings unless a test changes them
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  CalculatorWindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(CalculatorWindowTest)
 
 #include "CalculatorWindowTest.moc"

@@ -10,8 +10,8 @@
 #include "Beep.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "GuiTest.h"
 #include "MessageDialog.h"
-#include "ModalAnswerer.h"
 #include "QuilloApplication.h"
 
 namespace {
@@ -288,11 +288,6 @@ class NoticesTest : public QObject {
   quillo::BeepFunction previousBeep_;
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  NoticesTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(NoticesTest)
 
 #include "NoticesTest.moc"

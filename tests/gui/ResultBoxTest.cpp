@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CompiledLocale.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "TResultBox.h"
@@ -233,11 +234,6 @@ class ResultBoxTest : public QObject {
   std::unique_ptr<TForm1> form_;
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  ResultBoxTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(ResultBoxTest)
 
 #include "ResultBoxTest.moc"

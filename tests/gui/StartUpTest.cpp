@@ -12,7 +12,7 @@
 #include "Aboutbx.h"
 #include "Calform.h"
 #include "Fsplash.h"
-#include "ModalAnswerer.h"
+#include "GuiTest.h"
 #include "ProgramPicture.h"
 #include "QuilloApplication.h"
 #include "StartUp.h"
@@ -196,6 +196,7 @@ class StartUpTest : public QObject {
       });
     };
 
+    app->SetTitle({});  // start-up gives it
     const int exitCode = quillo::RunQuillo(*app);
     app->removeEventFilter(&watcher);
 
@@ -220,10 +221,6 @@ class StartUpTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  StartUpTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(StartUpTest)
 
 #include "StartUpTest.moc"

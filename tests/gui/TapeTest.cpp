@@ -14,7 +14,8 @@
 #include <memory>
 
 #include "Beep.h"
-#include "ModalAnswerer.h"
+#include "DollarSettings.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "SettleTimer.h"
@@ -26,19 +27,13 @@
 
 namespace {
 
-quillo::RegionalSettings DollarSettings() {
-  quillo::RegionalSettings settings;
-  settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that
-  return settings;
-}
+using quillo::DollarSettings;
 
+// The shared euros with "-1\u202F481,48 \u20AC" for negative amounts and
+// 24-hour times with a leading zero.
 quillo::RegionalSettings EuroSettings() {
-  quillo::RegionalSettings settings;
-  settings.sCurrency = std::string("\u20AC");
-  settings.iCurrency = 3;
+  quillo::RegionalSettings settings = quillo::EuroSettings();
   settings.iNegCurr = 8;
-  settings.sThousand = std::string("\u202F");
-  settings.sDecimal = std::string(",");
   settings.iTime = 1;
   settings.iTLZero = 1;
   return settings;
@@ -73,21 +68,18 @@ class FakeSettleTimer final : public SettleTimer {
 
 }  // namespace
 
-class TapeTest : public QObject {
+class TapeTest : public GuiTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    previousBeep_ = quillo::ReplaceBeepFunction([] {});
-    answerer_ = std::make_unique<ModalAnswerer>();
+    StartFixture();
     QGuiApplication::clipboard()->clear();
   }
 
   void cleanup() {
     form_.reset();
-    answerer_.reset();
-    quillo::ReplaceBeepFunction(previousBeep_);
+    EndFixture();
   }
 
   // Copy Tax and Copy Total give the shown result as a plain number, and
@@ -218,8 +210,8 @@ class TapeTest : public QObject {
     Action("AmountfromTotal1")->trigger();
     auto* total = form_->findChild<QWidget*>("TTotalForm");
     QVERIFY(total != nullptr);
-    QTest::keyClicks(total->findChild<QLineEdit*>("Edit1"), "108.25");
-    total->findChild<QPushButton*>("Button1")->click();
+    QTest::keyClicks(total->findChild<QLineEdit*>("TotalBox"), "108.25");
+    total->findChild<QPushButton*>("UseButton")->click();
     // The rate's results settled as the focus left for the window.
     QCOMPARE(Lines(), (QStringList{"0.00|8.25|$0.00|$0.00|9:05 am|",
                                    "100.00|8.25|$8.25|$108.25|9:05 am|yes"}));
@@ -271,7 +263,7 @@ class TapeTest : public QObject {
     // reported and left alone.
     const QString path = folder_->filePath("tape.csv");
     window->SetFileChooser([&](QWidget*) { return path; });
-    window->findChild<QPushButton*>("Button2")->click();
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     std::string expected = quillo::TapeCsvHeader();
@@ -360,20 +352,12 @@ class TapeTest : public QObject {
   QLineEdit* Box(const char* name) const { return form_->findChild<QLineEdit*>(name); }
   QAction* Action(const char* name) const { return form_->findChild<QAction*>(name); }
 
-  std::unique_ptr<QTemporaryDir> folder_;
-  quillo::BeepFunction previousBeep_;
-  std::unique_ptr<ModalAnswerer> answerer_;
   std::unique_ptr<TForm1> form_;
   FakeSettleTimer::Handle timer_;
   QDialog about_;
   QWidget calendar_;
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  TapeTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(TapeTest)
 
 #include "TapeTest.moc"

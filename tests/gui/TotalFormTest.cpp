@@ -14,8 +14,9 @@
 #include "AmountFromTotal.h"
 #include "Beep.h"
 #include "CompiledLocale.h"
+#include "DollarSettings.h"
 #include "Errors.h"
-#include "ModalAnswerer.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "TResultBox.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-quillo::RegionalSettings DollarSettings() {
-  quillo::RegionalSettings settings;
-  settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that
-  return settings;
-}
+using quillo::DollarSettings;
 
 // The message the core gives for a negative rate, as the window shows it.
 QString NegativeRateMessage() {
@@ -43,22 +40,18 @@ QString NegativeRateMessage() {
 
 }  // namespace
 
-class TotalFormTest : public QObject {
+class TotalFormTest : public GuiTest {
   Q_OBJECT
 
  private slots:
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    beeps_ = 0;
-    previousBeep_ = quillo::ReplaceBeepFunction([this] { ++beeps_; });
-    answerer_ = std::make_unique<ModalAnswerer>();
+    StartFixture();
     MakeCalculator(DollarSettings());
   }
 
   void cleanup() {
     form_.reset();
-    answerer_.reset();
-    quillo::ReplaceBeepFunction(previousBeep_);
+    EndFixture();
   }
 
   void madeOnFirstUseInFrontOfTheCalculator() {
@@ -73,7 +66,7 @@ class TotalFormTest : public QObject {
     Action("StayonTop1")->trigger();
     QVERIFY(window->isVisible());
 
-    QTest::keyClick(Box("Edit1"), Qt::Key_Escape);
+    QTest::keyClick(Box("TotalBox"), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     QVERIFY(Open());
     QCOMPARE(form_->findChildren<TTotalForm*>().size(), 1);
@@ -90,11 +83,11 @@ class TotalFormTest : public QObject {
   // result boxes (smaller, or shortened around an ellipsis), never cut.
   void wideAnswersAreFittedNotCut() {
     QVERIFY(Open());
-    TypeInto("Edit2", "8.25");
-    TypeInto("Edit1", "-133641974092.50");
-    const QFont designed = Box("Edit1")->font();
-    for (const auto& [name, text] :
-         {std::pair{"Edit3", "-123456789000.06"}, std::pair{"Edit4", "($10,185,185,092.50)"}}) {
+    TypeInto("RateBox", "8.25");
+    TypeInto("TotalBox", "-133641974092.50");
+    const QFont designed = Box("TotalBox")->font();
+    for (const auto& [name, text] : {std::pair{"AmountBox", "-123456789000.06"},
+                                     std::pair{"TaxBox", "($10,185,185,092.50)"}}) {
       auto* box = qobject_cast<TResultBox*>(Box(name));
       QVERIFY(box != nullptr);
       QCOMPARE(box->text(), QString(text));
@@ -107,7 +100,7 @@ class TotalFormTest : public QObject {
   void looksLikeTheCalculator() {
     QVERIFY(Open());
     QCOMPARE(Window()->grab().toImage().pixelColor(2, 2), QColor(255, 0, 0));
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label6"}) {
+    for (const char* name : {"TotalLabel", "RateLabel", "AmountLabel", "TaxLabel", "MessageLine"}) {
       const auto* label = Window()->findChild<QLabel*>(name);
       QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
       QVERIFY(label->font().bold());
@@ -116,7 +109,8 @@ class TotalFormTest : public QObject {
     const struct {
       const char* box;
       const char* twin;  // the calculator's box of the same kind
-    } boxes[] = {{"Edit1", "Edit1"}, {"Edit2", "Edit2"}, {"Edit3", "Edit4"}, {"Edit4", "Edit3"}};
+    } boxes[] = {
+        {"TotalBox", "Edit1"}, {"RateBox", "Edit2"}, {"AmountBox", "Edit4"}, {"TaxBox", "Edit3"}};
     for (const auto& [box, twin] : boxes) {
       QCOMPARE(Box(box)->size(), Calculator(twin)->size());
       QCOMPARE(Box(box)->palette().color(QPalette::Base),
@@ -145,12 +139,12 @@ class TotalFormTest : public QObject {
     if (!settings) QSKIP("localedef or the locale's source is missing");
     MakeCalculator(*settings);
     QVERIFY(Open());
-    QCOMPARE(Box("Edit1")->text(), QString("0,00"));
-    QCOMPARE(Box("Edit2")->text(), QString("8,25"));
+    QCOMPARE(Box("TotalBox")->text(), QString("0,00"));
+    QCOMPARE(Box("RateBox")->text(), QString("8,25"));
     QCOMPARE(Line(), QString());
-    QCOMPARE(Box("Edit3")->text(), QString("0,00"));
-    QCOMPARE(Box("Edit4")->text(), tax);
-    QVERIFY(Button("Button1")->isEnabled());
+    QCOMPARE(Box("AmountBox")->text(), QString("0,00"));
+    QCOMPARE(Box("TaxBox")->text(), tax);
+    QVERIFY(Button("UseButton")->isEnabled());
   }
 
   // Money texts and amounts in the message line show as they do alone and
@@ -171,16 +165,17 @@ class TotalFormTest : public QObject {
     if (!settings) QSKIP("localedef or the locale's source is missing");
     MakeCalculator(*settings);
     QVERIFY(Open());
-    TypeInto("Edit1", total);
+    TypeInto("TotalBox", total);
     const quillo::AmountFromTotalAnswer answer =
         quillo::AmountFromTotal(total.toStdString(), "8.25", *settings);
     QVERIFY(!answer.exact && answer.below && answer.above);
-    const QFont font = Window()->findChild<QLabel*>("Label6")->font();
+    const QFont font = Window()->findChild<QLabel*>("MessageLine")->font();
     const auto shown = [&font](const std::string& text) {
       return VisualOrder(QString::fromStdString(text).replace(' ', QChar(0x00A0)), font);
     };
     // The sentences as the window makes them, before they are wrapped.
-    const QStringList sentences = Box("Edit1")->accessibleDescription().split(QChar::LineSeparator);
+    const QStringList sentences =
+        Box("TotalBox")->accessibleDescription().split(QChar::LineSeparator);
     QCOMPARE(sentences.size(), 3);
     QCOMPARE(VisualOrder(sentences[0], font), "No amount gives " + shown(answer.total) + ".");
     QCOMPARE(VisualOrder(sentences[1], font),
@@ -217,16 +212,16 @@ class TotalFormTest : public QObject {
     QFETCH(QString, line);
     QVERIFY(Open());
     // An exact answer first, so that the row's texts replace it.
-    TypeInto("Edit1", "108.25");
-    QCOMPARE(Box("Edit3")->text(), QString("100.00"));
+    TypeInto("TotalBox", "108.25");
+    QCOMPARE(Box("AmountBox")->text(), QString("100.00"));
 
-    TypeInto("Edit2", rate);
-    TypeInto("Edit1", total);
+    TypeInto("RateBox", rate);
+    TypeInto("TotalBox", total);
 
-    QCOMPARE(Box("Edit3")->text(), amount);
-    QCOMPARE(Box("Edit4")->text(), tax);
+    QCOMPARE(Box("AmountBox")->text(), amount);
+    QCOMPARE(Box("TaxBox")->text(), tax);
     QCOMPARE(Line().replace(QChar::LineSeparator, ' '), line);
-    QCOMPARE(Button("Button1")->isEnabled(), !amount.isEmpty());
+    QCOMPARE(Button("UseButton")->isEnabled(), !amount.isEmpty());
     QVERIFY(answerer_->boxes.isEmpty());
     QCOMPARE(beeps_, 0);
     QVERIFY(Window()->isVisible());
@@ -236,18 +231,18 @@ class TotalFormTest : public QObject {
   // would read as 1.
   void longPasteIsTakenWhole() {
     QVERIFY(Open());
-    Box("Edit1")->setText("1" + QString(40'000, ' ') + "x");
-    QCOMPARE(Box("Edit1")->text().size(), 40'002);
+    Box("TotalBox")->setText("1" + QString(40'000, ' ') + "x");
+    QCOMPARE(Box("TotalBox")->text().size(), 40'002);
     QVERIFY(Line().endsWith(" is not a valid floating point value."));
-    QVERIFY(!Button("Button1")->isEnabled());
+    QVERIFY(!Button("UseButton")->isEnabled());
   }
 
   // As in the calculator: past 150 000 characters a paste is refused whole
   // with a beep (a longer text costs seconds at every keystroke).
   void overlongPasteIsRefusedWhole_data() {
     QTest::addColumn<QString>("box");
-    QTest::newRow("Total") << "Edit1";
-    QTest::newRow("Tax Rate") << "Edit2";
+    QTest::newRow("Total") << "TotalBox";
+    QTest::newRow("Tax Rate") << "RateBox";
   }
   void overlongPasteIsRefusedWhole() {
     QFETCH(QString, box);
@@ -271,9 +266,9 @@ class TotalFormTest : public QObject {
   // any entry box of either window, also when its button is disabled.
   void altCombinationsTypeNothing() {
     QVERIFY(Open());
-    TypeInto("Edit1", "108.26");
-    QVERIFY(!Button("Button1")->isEnabled());
-    const QList<QLineEdit*> boxes = {Box("Edit1"), Box("Edit2"), Calculator("Edit1"),
+    TypeInto("TotalBox", "108.26");
+    QVERIFY(!Button("UseButton")->isEnabled());
+    const QList<QLineEdit*> boxes = {Box("TotalBox"), Box("RateBox"), Calculator("Edit1"),
                                      Calculator("Edit2")};
     for (QLineEdit* box : boxes) {
       const QString before = box->text();
@@ -291,36 +286,36 @@ class TotalFormTest : public QObject {
 
   void rateComesFromTheCalculatorEachTimeItOpens() {
     QVERIFY(Open());
-    QCOMPARE(Box("Edit2")->text(), QString("8.25"));
-    QCOMPARE(QApplication::focusWidget(), Box("Edit1"));
-    QCOMPARE(Box("Edit1")->selectedText(), Box("Edit1")->text());
-    TypeInto("Edit2", "5");
-    TypeInto("Edit1", "105");
-    QTest::keyClick(Box("Edit1"), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(Box("RateBox")->text(), QString("8.25"));
+    QCOMPARE(QApplication::focusWidget(), Box("TotalBox"));
+    QCOMPARE(Box("TotalBox")->selectedText(), Box("TotalBox")->text());
+    TypeInto("RateBox", "5");
+    TypeInto("TotalBox", "105");
+    QTest::keyClick(Box("TotalBox"), Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!Window()->isVisible());
 
     Calculator("Edit2")->setText("6");
     QVERIFY(Open());
-    QCOMPARE(Box("Edit2")->text(), QString("6"));
-    QCOMPARE(Box("Edit1")->text(), QString("105"));
-    QCOMPARE(Box("Edit3")->text(), QString("99.05"));
-    QCOMPARE(QApplication::focusWidget(), Box("Edit1"));
+    QCOMPARE(Box("RateBox")->text(), QString("6"));
+    QCOMPARE(Box("TotalBox")->text(), QString("105"));
+    QCOMPARE(Box("AmountBox")->text(), QString("99.05"));
+    QCOMPARE(QApplication::focusWidget(), Box("TotalBox"));
   }
 
   void useFillsTheCalculatorOnlyWithAnExactAmount() {
     QVERIFY(Open());
-    TypeInto("Edit1", "108.26");
+    TypeInto("TotalBox", "108.26");
     // Each neighbour on a line of its own.
     QCOMPARE(
         Line(),
         QString("No amount gives $108.26.\u2028100.00 gives $108.25\u2028100.01 gives $108.27"));
-    QTest::keyClick(Box("Edit1"), Qt::Key_U, Qt::AltModifier);
+    QTest::keyClick(Box("TotalBox"), Qt::Key_U, Qt::AltModifier);
     QTest::qWait(200);  // a button's shortcut clicks it after 100 ms
     QVERIFY(Window()->isVisible());
     QCOMPARE(Calculator("Edit1")->text(), QString("0.00"));
 
-    TypeInto("Edit1", "108.25");
-    QTest::keyClick(Box("Edit1"), Qt::Key_U, Qt::AltModifier);
+    TypeInto("TotalBox", "108.25");
+    QTest::keyClick(Box("TotalBox"), Qt::Key_U, Qt::AltModifier);
     QTRY_VERIFY(!Window()->isVisible());
     QCOMPARE(Calculator("Edit1")->text(), QString("100.00"));
     QCOMPARE(Calculator("Edit3")->text(), QString("$8.25"));
@@ -332,9 +327,9 @@ class TotalFormTest : public QObject {
   // shows the very total typed, whatever its own rate was.
   void useCarriesTheRateToo() {
     QVERIFY(Open());
-    TypeInto("Edit2", "19");
-    TypeInto("Edit1", "119");
-    QTest::keyClick(Box("Edit1"), Qt::Key_U, Qt::AltModifier);
+    TypeInto("RateBox", "19");
+    TypeInto("TotalBox", "119");
+    QTest::keyClick(Box("TotalBox"), Qt::Key_U, Qt::AltModifier);
     QTRY_VERIFY(!Window()->isVisible());
     QCOMPARE(Calculator("Edit1")->text(), QString("100.00"));
     QCOMPARE(Calculator("Edit2")->text(), QString("19"));
@@ -345,18 +340,18 @@ class TotalFormTest : public QObject {
 
   void enterMovesBetweenTheEntriesAndTabReachesTheButtons() {
     QVERIFY(Open());
-    QTest::keyClick(Box("Edit1"), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), Box("Edit2"));
-    QTest::keyClick(Box("Edit2"), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(QApplication::focusWidget(), Box("Edit1"));
+    QTest::keyClick(Box("TotalBox"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), Box("RateBox"));
+    QTest::keyClick(Box("RateBox"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), Box("TotalBox"));
     QVERIFY(Window()->isVisible());
     QCOMPARE(beeps_, 0);
 
-    for (const char* next : {"Edit2", "Button1", "Button2", "Edit1"}) {
+    for (const char* next : {"RateBox", "UseButton", "CloseButton", "TotalBox"}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
     }
-    QTest::keyClick(Box("Edit1"), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(Box("TotalBox"), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!Window()->isVisible());
   }
@@ -371,21 +366,21 @@ class TotalFormTest : public QObject {
     QVERIFY(Open());
     const int exact = Window()->height();
     // No more below the boxes than twice the margin above them.
-    QVERIFY(exact <= Box("Edit4")->geometry().bottom() + 1 + 2 * Box("Edit1")->y());
-    auto* line = Window()->findChild<QLabel*>("Label6");
+    QVERIFY(exact <= Box("TaxBox")->geometry().bottom() + 1 + 2 * Box("TotalBox")->y());
+    auto* line = Window()->findChild<QLabel*>("MessageLine");
 
-    TypeInto("Edit1", "x");
+    TypeInto("TotalBox", "x");
     const int error = Window()->height();
     QVERIFY(error > exact);
-    TypeInto("Edit1", "0.123456789012345678");
-    QVERIFY(!Button("Button1")->isEnabled());
+    TypeInto("TotalBox", "0.123456789012345678");
+    QVERIFY(!Button("UseButton")->isEnabled());
     QVERIFY(Window()->height() > error);
     QCOMPARE(line->height(), line->heightForWidth(line->width()));
     QVERIFY(line->geometry().bottom() < Window()->height());
 
-    TypeInto("Edit1", "x");
+    TypeInto("TotalBox", "x");
     QCOMPARE(Window()->height(), error);
-    TypeInto("Edit1", "0");
+    TypeInto("TotalBox", "0");
     QCOMPARE(Window()->height(), exact);
   }
 
@@ -405,7 +400,7 @@ class TotalFormTest : public QObject {
     Action("AmountfromTotal1")->trigger();
     // A transient window counts as active with its parent: wait for the focus.
     return Window() != nullptr &&
-           QTest::qWaitFor([this] { return QApplication::focusWidget() == Box("Edit1"); });
+           QTest::qWaitFor([this] { return QApplication::focusWidget() == Box("TotalBox"); });
   }
 
   void TypeInto(const char* box, const QString& text) {
@@ -422,7 +417,7 @@ class TotalFormTest : public QObject {
   // (messageLineKeepsTheSentencesOrder checks what they do).
   QString Line() const {
     return Window()
-        ->findChild<QLabel*>("Label6")
+        ->findChild<QLabel*>("MessageLine")
         ->text()
         .remove(QChar(0x2068))
         .remove(QChar(0x2069));
@@ -433,20 +428,11 @@ class TotalFormTest : public QObject {
   QLineEdit* Calculator(const char* name) const { return form_->findChild<QLineEdit*>(name); }
   QAction* Action(const char* name) const { return form_->findChild<QAction*>(name); }
 
-  std::unique_ptr<QTemporaryDir> folder_;
-  int beeps_ = 0;
-  quillo::BeepFunction previousBeep_;
-  std::unique_ptr<ModalAnswerer> answerer_;
   std::unique_ptr<TForm1> form_;
   QDialog about_;
   QWidget calendar_;
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  TotalFormTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(TotalFormTest)
 
 #include "TotalFormTest.moc"

@@ -14,7 +14,7 @@
 
 #include "Aboutbx.h"
 #include "Calform.h"
-#include "ModalAnswerer.h"
+#include "GuiTest.h"
 #include "QuilloApplication.h"
 #include "RegionalSettings.h"
 #include "StringTable.h"
@@ -246,9 +246,9 @@ class TranslationsTest : public QObject {
 
     const TTotalForm total(settings, &form);
     QStringList shownTotalWindow{total.windowTitle()};
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+    for (const char* name : {"TotalLabel", "RateLabel", "AmountLabel", "TaxLabel"})
       shownTotalWindow << total.findChild<QLabel*>(name)->text();
-    shownTotalWindow << total.findChild<QPushButton*>("Button1")->text();
+    shownTotalWindow << total.findChild<QPushButton*>("UseButton")->text();
     QCOMPARE(shownTotalWindow, totalWindow);
 
     calendar->show();
@@ -276,11 +276,6 @@ class TranslationsTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QuilloApplication app(argc, argv);
-  app.SetTitle("Quillo");
-  TranslationsTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QUILLO_GUI_TEST_MAIN(TranslationsTest)
 
 #include "TranslationsTest.moc"

@@ -107,7 +107,7 @@ class ReadmeCommandTest : public QObject {
     QCOMPARE(launch.file, QString("xdg-open"));
     QCOMPARE(launch.parameters, QStringList{readme});
     QVERIFY(launch.folder.isEmpty());
-    QVERIFY(launch.showMode == ShowMode::Show);
+    QVERIFY(launch.showMode == ShowMode::kShow);
   }
 
   void relativeFolderHasNoReadme() {
@@ -204,10 +204,10 @@ class ReadmeCommandTest : public QObject {
   }
 
   void launchReportsWhetherTheProgramStarted() {
-    QVERIFY(LaunchProgram("true", {}, {}, ShowMode::Show) > kLaunchFailedMax);
-    QVERIFY(LaunchProgram("/nonexistent/quillo-no-such-program", {}, {}, ShowMode::Show) <=
+    QVERIFY(LaunchProgram("true", {}, {}, ShowMode::kShow) > kLaunchFailedMax);
+    QVERIFY(LaunchProgram("/nonexistent/quillo-no-such-program", {}, {}, ShowMode::kShow) <=
             kLaunchFailedMax);
-    QVERIFY(LaunchProgram("", {}, {}, ShowMode::Show) <= kLaunchFailedMax);
+    QVERIFY(LaunchProgram("", {}, {}, ShowMode::kShow) <= kLaunchFailedMax);
   }
 };
 

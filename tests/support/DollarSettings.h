@@ -1,4 +1,8 @@
 #pragma once
+// Regional settings the tests share, built directly rather than read from a
+// locale.
+
+#include <string>
 
 #include <cstdlib>
 #include <string>
@@ -7,20 +11,21 @@
 
 namespace quillo {
 
-// The defaults with "$" as the currency string: "$1,060.00", "($10.82)".
+// The defaults with "$" as the currency string: "$1,060.00", "($10.82)"
+// (iCurrency 0, iNegCurr 0, sThousand ",", sDecimal ".", iCurrDigits 2).
 inline RegionalSettings DollarSettings() {
   RegionalSettings settings;
-  settings.sCurrency = "$";
+  settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that
   return settings;
 }
 
 // Euros as in France: "1\u202F481,48 \u20AC", with "," as the decimal separator.
 inline RegionalSettings EuroSettings() {
   RegionalSettings settings;
-  settings.sCurrency = "\u20AC";
+  settings.sCurrency = std::string("\u20AC");
   settings.iCurrency = 3;
-  settings.sThousand = "\u202F";
-  settings.sDecimal = ",";
+  settings.sThousand = std::string("\u202F");
+  settings.sDecimal = std::string(",");
   return settings;
 }
 
