@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "MoneyText.h"
+#include "PowersOf.h"
 #include "SixByteReal.h"
 #include "TextToNumber.h"
 #include "WideWhole.h"
@@ -38,8 +39,7 @@ class AmountSearch {
   // zero: where the search starts.
   WideWhole PositionNear(long double value) const {
     const long double units = std::trunc(value * std::pow(10.0L, decimals_));
-    return units >= 0 ? offset_ + WideWhole::WholePartOf(units)
-                      : offset_ - WideWhole::WholePartOf(-units);
+    return units >= 0 ? offset_ + WholeUnits(units) : offset_ - WholeUnits(-units);
   }
 
   WideWhole Lowest() const { return WideWhole(); }
@@ -62,7 +62,7 @@ class AmountSearch {
   // value (see ShownMoneyValue); -inf or +inf for an amount the six-byte
   // real cannot hold.
   long double ShownTotalAt(const WideWhole& position) const {
-    const long double read = TextToNumber(AmountText(position), settings_.sDecimal);
+    const long double read = ReadAmountAt(position);
     if (std::fabs(read) >= kSixByteOverflowThreshold) {
       return std::copysign(std::numeric_limits<long double>::infinity(), read);
     }
@@ -140,6 +140,30 @@ class AmountSearch {
  private:
   // 10^19: every whole number of fewer digits is exact in extended.
   static inline const WideWhole kLargestNarrow = WideWhole::PowerOfTen(19);
+  static constexpr long double kNarrowLimit = 1e19L;
+
+  // Whole numbers below 10^19 convert exactly as they are; WholePartOf
+  // takes the others.
+  static WideWhole WholeUnits(long double units) {
+    return units < kNarrowLimit ? WideWhole(static_cast<std::uint64_t>(units))
+                                : WideWhole::WholePartOf(units);
+  }
+
+  // The amount at position as TextToNumber reads AmountText(position). With
+  // fewer than 19 digits it gathers them exactly (below 2^64) and divides
+  // once by 10^decimals, also exact (10^18 < 2^64): so the amount read is
+  // that one quotient, made here without the text.
+  long double ReadAmountAt(const WideWhole& position) const {
+    const bool negative = position < offset_;
+    const std::optional<std::uint64_t> units =
+        (negative ? offset_ - position : position - offset_).Narrow();
+    if (!units) {
+      return TextToNumber(AmountText(position), settings_.sDecimal);
+    }
+    const long double magnitude =
+        static_cast<long double>(*units) / kExactPowersOfTen[static_cast<std::size_t>(decimals_)];
+    return negative ? -magnitude : magnitude;
+  }
 
   // Each step of reading, value * 10 + digit rounded, never decreases as
   // either the value so far or the digit grows; so the reading, and with

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ExtendedFormat.h"
+#include "PowersOf.h"
 
 namespace quillo {
 namespace {
@@ -50,15 +51,7 @@ BinaryValue Decompose(long double magnitude) {
 // The quick way computes value * 10^k in 128 bits, for k up to 27 (5^27 < 2^63).
 
 constexpr int kLargestQuickPowerOfTen = 27;
-constexpr auto kPowersOfFive = [] {
-  std::array<std::uint64_t, kLargestQuickPowerOfTen + 1> powers{};
-  std::uint64_t power = 1;
-  for (auto& entry : powers) {
-    entry = power;
-    power *= 5;
-  }
-  return powers;
-}();
+constexpr auto kPowersOfFive = PowersOf<std::uint64_t, kLargestQuickPowerOfTen + 1>(5);
 
 __extension__ typedef unsigned __int128 UInt128;
 
@@ -111,50 +104,52 @@ std::optional<LeadingDigits> QuickLeadingDigits(BinaryValue value) {
 // exact binary value, in the default rounding mode. The text is
 // "d<point>ddddddddddddddddde<sign>n..." where the point is the locale's,
 // of one byte or more.
-DecimalDigits PrintedDecimalDigits(long double magnitude) {
+DecimalWhole PrintedDecimalWhole(long double magnitude) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*Le", kMaxSignificantDigits - 1, magnitude);
-  DecimalDigits result;
+  DecimalWhole result;
   const char* at = text;
-  for (int i = 0; i < kMaxSignificantDigits; ++at) {
+  for (int taken = 0; taken < kMaxSignificantDigits; ++at) {
     if (*at >= '0' && *at <= '9') {
-      result.digits[i++] = *at;
+      result.digits = result.digits * 10 + static_cast<std::uint64_t>(*at - '0');
+      ++taken;
     }
   }
   result.exponent = std::atoi(std::strchr(at, 'e') + 1) + 1;
-  result.count = kMaxSignificantDigits;
-  while (result.digits[result.count - 1] == '0') {
-    --result.count;
-  }
   return result;
 }
 
 }  // namespace
 
-DecimalDigits NearestDecimalDigits(long double magnitude) {
+DecimalWhole NearestDecimalWhole(long double magnitude) {
   assert(magnitude > 0 && magnitude <= std::numeric_limits<long double>::max());
   const std::optional<LeadingDigits> quick = QuickLeadingDigits(Decompose(magnitude));
   if (!quick) {
-    return PrintedDecimalDigits(magnitude);
+    return PrintedDecimalWhole(magnitude);
   }
   const LeadingDigits leading = *quick;
   assert(leading.nineteenDigits >= kSmallestNineteenDigits &&
          leading.nineteenDigits < kSmallestTwentyDigits);
 
-  std::uint64_t digits = leading.nineteenDigits / 10;
+  DecimalWhole result{leading.nineteenDigits / 10, leading.exponent};
   const std::uint64_t dropped = leading.nineteenDigits % 10;
-  DecimalDigits result;
-  result.exponent = leading.exponent;
-  if (dropped > 5 || (dropped == 5 && (leading.nonZeroBeyond || digits % 2 == 1))) {
-    ++digits;
-    if (digits == kSmallestNineteenDigits) {
-      digits = kSmallestEighteenDigits;
+  if (dropped > 5 || (dropped == 5 && (leading.nonZeroBeyond || result.digits % 2 == 1))) {
+    ++result.digits;
+    if (result.digits == kSmallestNineteenDigits) {
+      result.digits = kSmallestEighteenDigits;
       ++result.exponent;
     }
   }
+  return result;
+}
+
+DecimalDigits NearestDecimalDigits(long double magnitude) {
+  const DecimalWhole whole = NearestDecimalWhole(magnitude);
+  DecimalDigits result;
+  result.exponent = whole.exponent;
   // Two halves of nine digits make two short chains of divisions, not one long one.
-  auto high = static_cast<std::uint32_t>(digits / kHalfBase);
-  auto low = static_cast<std::uint32_t>(digits % kHalfBase);
+  auto high = static_cast<std::uint32_t>(whole.digits / kHalfBase);
+  auto low = static_cast<std::uint32_t>(whole.digits % kHalfBase);
   for (int i = kHalfDigits - 1; i >= 0; --i) {
     result.digits[i] = static_cast<char>('0' + high % 10);
     result.digits[kHalfDigits + i] = static_cast<char>('0' + low % 10);

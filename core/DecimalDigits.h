@@ -3,6 +3,7 @@
 // significant digits. Used by money text, which rounds it further.
 
 #include <array>
+#include <cstdint>
 
 namespace quillo {
 
@@ -26,6 +27,15 @@ struct DecimalDigits {
 // products (tens of nanoseconds); others go through glibc's exact printf
 // conversion (microseconds, up to about 0.1 ms at the ends of the range).
 DecimalDigits NearestDecimalDigits(long double magnitude);
+
+// The same 18 digits as one whole number in [10^17, 10^18), trailing zeros
+// kept, and the same exponent: magnitude ~ digits * 10^(exponent - 18).
+//   8.25 -> 825000000000000000, 1
+struct DecimalWhole {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+DecimalWhole NearestDecimalWhole(long double magnitude);
 
 // The digit at a position counted from the first significant digit; the
 // positions before and after the digits hold zeros.

@@ -9,6 +9,7 @@
 
 #include "DecimalDigits.h"
 #include "Errors.h"
+#include "PowersOf.h"
 #include "StringTable.h"
 
 namespace quillo {
@@ -23,17 +24,8 @@ constexpr std::array<std::string_view, 4> kPositiveTemplates = {"$*", "*$", "$ *
 constexpr std::array<std::string_view, 11> kNegativeTemplates = {
     "($*)", "-$*", "$-*", "$*-", "(*$)", "-*$", "*-$", "*$-", "-* $", "-$ *", "$ *-"};
 
-// Every power of ten up to 10^27 is exact in extended (5^27 < 2^64).
-constexpr int kLargestExactPowerOfTen = 27;
-constexpr std::array<long double, kLargestExactPowerOfTen + 1> kExactPowersOfTen = [] {
-  std::array<long double, kLargestExactPowerOfTen + 1> powers{};
-  long double power = 1.0L;
-  for (auto& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
-  return powers;
-}();
+// Every power of ten up to 10^27 is exact in extended (kExactPowersOfTen).
+constexpr int kLargestExactPowerOfTen = static_cast<int>(kExactPowersOfTen.size()) - 1;
 
 int CurrDigits(const RegionalSettings& settings) {
   return std::clamp(settings.iCurrDigits, 0, kMaxCurrDigits);
@@ -201,32 +193,48 @@ void AppendMoneyText(long double value, const RegionalSettings& settings, std::s
 }
 
 long double ShownMoneyValue(long double value, const RegionalSettings& settings) {
-  const ShownMoneyDigits shown = ShownDigits(value, settings);
-  const DecimalDigits& decimal = shown.decimal;
-  if (decimal.count == 0) {
+  if (!std::isfinite(value)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
+  if (value == 0) {
     return 0.0L;
   }
-  // At most 18 digits: the whole number is below 2^63 and exact in extended.
-  std::uint64_t whole = 0;
-  for (int i = 0; i < decimal.count; ++i) {
-    whole = whole * 10 + static_cast<std::uint64_t>(decimal.digits[i] - '0');
+  // The 18 digits as one whole number (below 2^63, exact in extended):
+  // the value shown is whole * 10^power.
+  const DecimalWhole decimal = NearestDecimalWhole(std::fabs(value));
+  std::uint64_t whole = decimal.digits;
+  int power = decimal.exponent - kMaxSignificantDigits;
+  if (decimal.exponent <= kLargestPlainExponent) {
+    // Half up at the last shown decimal, as RoundAtDecimal rounds the
+    // characters: the first digit dropped decides.
+    const int dropped = -power - CurrDigits(settings);
+    if (dropped > kMaxSignificantDigits) {
+      return 0.0L;
+    }
+    if (dropped > 0) {
+      const std::uint64_t divisor = kWholePowersOfTen[dropped];
+      const bool roundUp = whole % divisor >= divisor / 2;
+      whole = whole / divisor + (roundUp ? 1 : 0);
+      power += dropped;
+      if (whole == 0) {
+        return 0.0L;  // shown as zero, which is not negative
+      }
+    }
   }
   // With both factors exact, one multiplication or division rounds once, to
   // nearest. The shown value has at most 18 decimals (power >= -18), so only
   // the general form can need a power beyond 10^27; strtold rounds those
   // correctly too.
-  const int power = decimal.exponent - decimal.count;
   long double magnitude = 0.0L;
   if (power > kLargestExactPowerOfTen) {
-    const std::string text =
-        std::string(decimal.digits.data(), decimal.count) + 'e' + std::to_string(power);
+    const std::string text = std::to_string(whole) + 'e' + std::to_string(power);
     magnitude = std::strtold(text.c_str(), nullptr);
   } else if (power >= 0) {
     magnitude = static_cast<long double>(whole) * kExactPowersOfTen[power];
   } else {
     magnitude = static_cast<long double>(whole) / kExactPowersOfTen[-power];
   }
-  return shown.negative ? -magnitude : magnitude;
+  return std::signbit(value) ? -magnitude : magnitude;
 }
 
 }  // namespace quillo

@@ -64,6 +64,15 @@ std::string WideWhole::Digits() const {
   return text.empty() ? "0" : text;
 }
 
+std::optional<std::uint64_t> WideWhole::Narrow() const {
+  // Below 10^19: the two lowest limbs and a single digit in the third.
+  for (int i = 3; i < kLimbs; ++i) {
+    if (limbs_[i] != 0) return std::nullopt;
+  }
+  if (limbs_[2] >= 10) return std::nullopt;
+  return (std::uint64_t{limbs_[2]} * kLimbBase + limbs_[1]) * kLimbBase + limbs_[0];
+}
+
 WideWhole operator+(const WideWhole& a, const WideWhole& b) {
   WideWhole sum;
   std::uint32_t carry = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quillo {
@@ -26,6 +27,9 @@ class WideWhole {
 
   // The digits without leading zeros: 0 -> "0", 10^20 -> "1" and 20 zeros.
   std::string Digits() const;
+
+  // The value when it is below 10^19, which 64 bits hold; else nullopt.
+  std::optional<std::uint64_t> Narrow() const;
 
   // Sums and differences saturate at 10^63 - 1 and 0.
   friend WideWhole operator+(const WideWhole& a, const WideWhole& b);

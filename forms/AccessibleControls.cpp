@@ -274,6 +274,10 @@ QMenu* OwningMenu(const QAction& action) {
 }
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
+  // The calculator is the program's main window, not a filler.
+  if (className == QLatin1String("TForm1")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
   if (className == QLatin1String("QAction")) {
     auto* action = static_cast<QAction*>(object);
     QMenu* menu = action->isCheckable() ? OwningMenu(*action) : nullptr;

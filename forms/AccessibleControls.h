@@ -8,7 +8,8 @@
 //   day names and six rows of day cells, the current day's cell selected
 //   and, while the grid has the focus, focused: each change of the date
 //   moves the focus to its cell, so a reader follows the arrow keys;
-// - a checkable command of a pop-up menu is a check box, checked or not.
+// - a checkable command of a pop-up menu is a check box, checked or not;
+// - the calculator window (TForm1) is a window.
 // The interfaces are made only when an assistive technology asks.
 
 namespace quillo {

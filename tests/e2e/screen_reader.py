@@ -1,7 +1,7 @@
 """What a screen reader gets of the running program through AT-SPI.
 
 Drives the program with xdotool and checks the accessible tree and the
-events the reader is sent: Stay-on-Top a check box, new results as text
+events the reader is sent: the calculator a window, Stay-on-Top a check box, new results as text
 changes of Tax and Total, the result boxes reached with Ctrl+Tab and their
 text selected for copying, the month grid a table whose focused cell
 follows the date, and the spin buttons with their values and actions.
@@ -131,6 +131,8 @@ pyatspi.Registry.registerEventListener(on_event, 'focus:', 'object:text-changed'
 GLib.timeout_add(300, run_checks)
 pyatspi.Registry.start()
 
+# The calculator is a window (a frame), not a filler.
+find(app, 'frame', 'Quillo')
 # The calendar's tree: a table of day-name headers and day cells, and spin
 # buttons with values and increase and decrease actions.
 grid = find(app, 'table', 'Calendar')
