@@ -9,15 +9,17 @@
 // (Translations). RunQuillo owns the calculator window TForm1, which owns
 // its children and the companion windows, the About box and the calendar
 // window, hidden until its menu shows them, the Amount from Total window
-// (TTotalForm) and the tape window (TTapeForm), each made on its first use,
-// and the tape itself (TapeModel), kept in memory only. From before the
+// (TTotalForm), the tape window (TTapeForm), the Taxes window of a rate-book
+// entry of several taxes (TTaxesForm) and the Rates window that edits the
+// rate book (TRatesForm), each made on its first use, and the tape itself
+// (TapeModel), kept in memory only. From before the
 // first window to the end of the event loop RunQuillo also owns
 // EndingRequests, which closes the calculator window when a signal ends the
 // program and has it save the profile when the session manager asks or the
 // display connection breaks. The regional settings are read once and
-// passed by value. The calculator window reads and writes the profile
-// through ProgramProfile (core/), which finds its folder by the one rule
-// quillo-calc uses too (ConfigFolder). core/ holds all arithmetic and knows
+// passed by value. The calculator window reads and writes the profile, its
+// rate book (RateBook) too, through ProgramProfile (core/), which finds its
+// folder by the one rule quillo-calc uses too (ConfigFolder). core/ holds all arithmetic and knows
 // no windows; forms/ holds the windows; shell/ starts other programs and
 // turns the core's UTF-8 texts into Qt's (Utf8Text); cli/ is a second
 // program, quillo-calc, on the core alone.

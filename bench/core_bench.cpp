@@ -3,8 +3,10 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "AmountFromTotal.h"
+#include "LayeredTaxes.h"
 #include "MoneyText.h"
 #include "PosixLocale.h"
 #include "RegionalSettings.h"
@@ -95,6 +97,22 @@ void BM_AmountFromTotal(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AmountFromTotal)->Unit(benchmark::kMicrosecond);
+
+// Four layers, two of them on total, at two decimals: totals of cents to
+// millions, exact ones and ones no amount gives.
+void BM_LayeredAmountFromTotal(benchmark::State& state) {
+  const std::vector<quillo::TaxLayer> layers =
+      *quillo::ParseTaxLayers("5 GST; 9.975 QST on total; 2.5 City; 1.25 Fund on total");
+  constexpr std::array<std::string_view, 6> kTotals = {"119.17",   "119.18", "21.64",
+                                                       "57406.69", "-10.82", "987654321.09"};
+  const quillo::RegionalSettings settings = UsSettings();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillo::LayeredAmountFromTotal(kTotals[next], layers, settings));
+    next = (next + 1) % kTotals.size();
+  }
+}
+BENCHMARK(BM_LayeredAmountFromTotal)->Unit(benchmark::kMicrosecond);
 
 // The slowest kind: 18 decimals near the top of the six-byte range, where
 // the search runs over 57-digit amounts.

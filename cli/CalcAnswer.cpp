@@ -1,5 +1,7 @@
 #include "CalcAnswer.h"
 
+#include <algorithm>
+
 #include "AmountFromTotal.h"
 #include "Errors.h"
 #include "MoneyText.h"
@@ -10,8 +12,15 @@
 namespace quillo {
 namespace {
 
-// Labels are padded to this width so that the values line up.
-constexpr std::size_t kLabelWidth = 8;
+// The room after the longest label of a layer.
+constexpr std::size_t kLabelGap = 2;
+
+// "GST 5 %", "PST 10 % on total", "8.25 %" for a layer without a name.
+std::string LayerLabel(const TaxLayer& layer) {
+  std::string label = layer.name.empty() ? "" : layer.name + " ";
+  label += layer.rate + " %";
+  return layer.onTotal ? label + " on total" : label;
+}
 
 }  // namespace
 
@@ -36,23 +45,36 @@ bool CalcAnswerer::Answer(std::string_view first, std::string_view rate, long li
   }
 }
 
-void CalcAnswerer::MalformedLine(long line, std::string& error) {
+bool CalcAnswerer::LayeredAnswer(std::string_view first, const std::vector<TaxLayer>& layers,
+                                 long line, std::string& error) {
   error.clear();
-  ErrorAnswer(direction_ == CalcDirection::kTaxFromAmount ? "expected an amount and a rate"
-                                                          : "expected a total and a rate",
+  try {
+    return direction_ == CalcDirection::kTaxFromAmount ? LayeredTaxAnswer(first, layers)
+                                                       : LayeredAmountAnswer(first, layers, line);
+  } catch (const Exception& exception) {
+    ErrorAnswer(exception.Message(), first, TaxLayersText(layers), line, error, "taxes");
+    return false;
+  }
+}
+
+void CalcAnswerer::MalformedLine(long line, std::string& error, bool layered) {
+  error.clear();
+  const bool amounts = direction_ == CalcDirection::kTaxFromAmount;
+  ErrorAnswer(layered ? (amounts ? "expected an amount" : "expected a total")
+                      : (amounts ? "expected an amount and a rate" : "expected a total and a rate"),
               {}, {}, line, error);
 }
 
-void CalcAnswerer::TextLine(std::string_view label, std::string_view value) {
+void CalcAnswerer::TextLine(std::string_view label, std::string_view value, std::size_t width) {
   output_ += label;
-  output_.append(kLabelWidth - label.size(), ' ');
+  output_.append(width - label.size(), ' ');
   output_ += value;
   output_ += '\n';
 }
 
-void CalcAnswerer::TextMoneyLine(std::string_view label, long double value) {
+void CalcAnswerer::TextMoneyLine(std::string_view label, long double value, std::size_t width) {
   output_ += label;
-  output_.append(kLabelWidth - label.size(), ' ');
+  output_.append(width - label.size(), ' ');
   AppendMoneyText(value, settings_, output_);
   output_ += '\n';
 }
@@ -101,22 +123,29 @@ bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, l
     }
     return true;
   }
-  const std::string message = FmtLoadStr(StringId::SNoExactAmount, answer.total);
   if (format_ == CalcFormat::kCsv) {
-    error = message;
+    error = FmtLoadStr(StringId::SNoExactAmount, answer.total);
     for (const auto& neighbour : {answer.below, answer.above}) {
       if (neighbour) error += "; " + neighbour->amount + " gives " + neighbour->total;
     }
     return false;
   }
+  NoAmountAnswer(answer.total, total, "rate", rate, answer.below, answer.above, line);
+  return false;
+}
+
+void CalcAnswerer::NoAmountAnswer(const std::string& total, std::string_view typed,
+                                  std::string_view rateKey, std::string_view rate,
+                                  const std::optional<AmountAndShownTotal>& below,
+                                  const std::optional<AmountAndShownTotal>& above, long line) {
+  const std::string message = FmtLoadStr(StringId::SNoExactAmount, total);
   if (format_ == CalcFormat::kJson) {
     json_.BeginObject();
     json_.String("error", message);
     if (line > 0) json_.Number("line", line);
-    json_.String("total", total);
-    json_.String("rate", rate);
-    for (const auto& [key, neighbour] :
-         {std::pair{"below", &answer.below}, std::pair{"above", &answer.above}}) {
+    json_.String("total", typed);
+    json_.String(rateKey, rate);
+    for (const auto& [key, neighbour] : {std::pair{"below", &below}, std::pair{"above", &above}}) {
       if (!*neighbour) {
         json_.Null(key);
         continue;
@@ -127,21 +156,76 @@ bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, l
       json_.EndObject();
     }
     json_.EndObject();
-    return false;
+    return;
   }
   output_ += message;
   output_ += '\n';
-  for (const auto& [label, neighbour] :
-       {std::pair{"Below", &answer.below}, std::pair{"Above", &answer.above}}) {
+  for (const auto& [label, neighbour] : {std::pair{"Below", &below}, std::pair{"Above", &above}}) {
     if (*neighbour) {
       TextLine(label, (*neighbour)->amount + " gives " + (*neighbour)->total);
     }
   }
+}
+
+bool CalcAnswerer::LayeredTaxAnswer(std::string_view amount, const std::vector<TaxLayer>& layers) {
+  const std::string typed(amount);
+  LayeredLines(&typed, ComputeLayeredTaxValues(amount, layers, settings_), layers);
+  return true;
+}
+
+bool CalcAnswerer::LayeredAmountAnswer(std::string_view total, const std::vector<TaxLayer>& layers,
+                                       long line) {
+  const quillo::LayeredAmountAnswer answer = LayeredAmountFromTotal(total, layers, settings_);
+  if (answer.exact) {
+    LayeredLines(&answer.amount, answer.values, layers);
+    return true;
+  }
+  NoAmountAnswer(answer.total, total, "taxes", TaxLayersText(layers), answer.below, answer.above,
+                 line);
   return false;
 }
 
+// Forward, amount is the typed amount: JSON names it, text does not. Back,
+// it is the amount found, which both show.
+void CalcAnswerer::LayeredLines(const std::string* amount, const LayeredTaxValues& values,
+                                const std::vector<TaxLayer>& layers) {
+  const bool found = direction_ == CalcDirection::kAmountFromTotal;
+  if (format_ == CalcFormat::kJson) {
+    json_.BeginObject();
+    if (found) {
+      json_.Amount("amount", *amount, settings_.sDecimal);
+    } else {
+      json_.String("amount", *amount);
+    }
+    json_.BeginArray("taxes");
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      json_.BeginElement();
+      json_.String("name", layers[i].name);
+      json_.String("rate", layers[i].rate);
+      json_.Money("tax", values.taxes[i], settings_);
+      json_.EndObject();
+    }
+    json_.EndArray();
+    json_.Money("tax", values.tax, settings_);
+    json_.Money("total", values.total, settings_);
+    json_.EndObject();
+    return;
+  }
+  std::size_t width = kLabelWidth;
+  for (const TaxLayer& layer : layers) {
+    width = std::max(width, LayerLabel(layer).size() + kLabelGap);
+  }
+  if (found) TextLine("Amount", *amount, width);
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    TextMoneyLine(LayerLabel(layers[i]), values.taxes[i], width);
+  }
+  TextMoneyLine("Tax", values.tax, width);
+  TextMoneyLine("Total", values.total, width);
+}
+
 void CalcAnswerer::ErrorAnswer(std::string_view message, std::string_view first,
-                               std::string_view rate, long line, std::string& error) {
+                               std::string_view rate, long line, std::string& error,
+                               std::string_view rateKey) {
   if (format_ != CalcFormat::kJson) {
     error = message;
     return;
@@ -151,7 +235,7 @@ void CalcAnswerer::ErrorAnswer(std::string_view message, std::string_view first,
   if (line > 0) json_.Number("line", line);
   if (!first.empty() || !rate.empty()) {
     json_.String(firstName_, first);
-    json_.String("rate", rate);
+    json_.String(rateKey, rate);
   }
   json_.EndObject();
 }

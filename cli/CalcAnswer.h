@@ -6,8 +6,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "AmountFromTotal.h"
 #include "JsonWriter.h"
+#include "LayeredTaxes.h"
+#include "RateBook.h"
 #include "RegionalSettings.h"
 
 namespace quillo {
@@ -40,6 +44,15 @@ enum class CalcFormat { kText, kJson, kCsv };
 // with an empty time; an error, and a total no amount gives (with the two
 // amounts around it), is a message in error as in the text form, and no
 // record.
+// With taxes in layers (LayeredAnswer) the input is one amount or total and
+// each tax is on a line of its own, named by its layer:
+//   text ("100", "5 GST; 9.975 QST"): "GST 5 %      $5.00\nQST 9.975 %  $9.98\n"
+//                                     "Tax          $14.98\nTotal        $114.98\n"
+//   JSON: {"amount":"100","taxes":[{"name":"GST","rate":"5","tax":"$5.00",
+//          "tax_value":"5.00"},...],"tax":"$14.98","tax_value":"14.98",
+//          "total":"$114.98","total_value":"114.98"}
+// and the same for the amount found in a total, "Amount" first; no amount
+// and errors as above, with "taxes" in place of "rate".
 class CalcAnswerer {
  public:
   // Appends to output, which must outlive the answerer, as must settings.
@@ -52,16 +65,33 @@ class CalcAnswerer {
   // put in error, which is left empty otherwise.
   bool Answer(std::string_view first, std::string_view rate, long line, std::string& error);
 
-  // The answer to an input line that is not two fields: an error.
-  void MalformedLine(long line, std::string& error);
+  // The answer to first (amount or total) under layers, as Answer gives it.
+  bool LayeredAnswer(std::string_view first, const std::vector<TaxLayer>& layers, long line,
+                     std::string& error);
+
+  // The answer to an input line that is not two fields (one with layers):
+  // an error.
+  void MalformedLine(long line, std::string& error, bool layered = false);
 
  private:
   bool TaxAnswer(std::string_view amount, std::string_view rate);
   bool AmountAnswer(std::string_view total, std::string_view rate, long line, std::string& error);
   void ErrorAnswer(std::string_view message, std::string_view first, std::string_view rate,
-                   long line, std::string& error);
-  void TextLine(std::string_view label, std::string_view value);
-  void TextMoneyLine(std::string_view label, long double value);
+                   long line, std::string& error, std::string_view rateKey = "rate");
+  bool LayeredTaxAnswer(std::string_view amount, const std::vector<TaxLayer>& layers);
+  bool LayeredAmountAnswer(std::string_view total, const std::vector<TaxLayer>& layers, long line);
+  void LayeredLines(const std::string* amount, const LayeredTaxValues& values,
+                    const std::vector<TaxLayer>& layers);
+  // No amount gives total: the two amounts around it. rateKey and rate name
+  // what the total was taken with.
+  void NoAmountAnswer(const std::string& total, std::string_view typed, std::string_view rateKey,
+                      std::string_view rate, const std::optional<AmountAndShownTotal>& below,
+                      const std::optional<AmountAndShownTotal>& above, long line);
+  void TextLine(std::string_view label, std::string_view value, std::size_t width = kLabelWidth);
+  void TextMoneyLine(std::string_view label, long double value, std::size_t width = kLabelWidth);
+
+  // Labels are padded to this width so that the values line up.
+  static constexpr std::size_t kLabelWidth = 8;
 
   CalcDirection direction_;
   CalcFormat format_;

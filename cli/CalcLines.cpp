@@ -51,10 +51,13 @@ int AnswerLines(const CalcOptions& options, const RegionalSettings& settings, Ca
         if (fields.count == 0) {
           return;  // blank lines separate nothing and need no answer
         }
-        if (fields.count == 2) {
+        if (options.layers && fields.count == 1) {
+          allExact =
+              answerer.LayeredAnswer(fields.first, *options.layers, lineNumber, error) && allExact;
+        } else if (!options.layers && fields.count == 2) {
           allExact = answerer.Answer(fields.first, fields.second, lineNumber, error) && allExact;
         } else {
-          answerer.MalformedLine(lineNumber, error);
+          answerer.MalformedLine(lineNumber, error, options.layers.has_value());
           allExact = false;
         }
         reportError();

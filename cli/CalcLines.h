@@ -7,7 +7,8 @@
 
 namespace quillo {
 
-// Reads standard input, one pair a line separated by spaces or tabs, and
+// Reads standard input, one pair a line separated by spaces or tabs (one
+// amount or total a line with taxes in layers), and
 // answers each line in turn into output: blank lines are passed over, a line
 // of one field or of three is an error in its place, an error message goes to
 // standard error after the answers before it, as "line N: message". Answers

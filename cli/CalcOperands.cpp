@@ -8,7 +8,9 @@ int AnswerOperands(const CalcOptions& options, const RegionalSettings& settings,
                    CalcOutput& output) {
   CalcAnswerer answerer(options.direction, options.format, settings, output.Buffer());
   std::string error;
-  const bool exact = answerer.Answer(options.operands[0], options.operands[1], 0, error);
+  const bool exact = options.layers
+                         ? answerer.LayeredAnswer(options.operands[0], *options.layers, 0, error)
+                         : answerer.Answer(options.operands[0], options.operands[1], 0, error);
   if (!error.empty()) {
     output.Report(error);
   }

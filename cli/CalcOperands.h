@@ -7,7 +7,7 @@
 
 namespace quillo {
 
-// Answers options.operands (two) into output, an error to standard error;
+// Answers options.operands (two, or one with layers) into output, an error to standard error;
 // gives the exit status of the answer (kExitExact or kExitNotExact).
 int AnswerOperands(const CalcOptions& options, const RegionalSettings& settings,
                    CalcOutput& output);

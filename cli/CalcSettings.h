@@ -12,6 +12,10 @@ namespace quillo {
 // when there is none.
 std::string IntlIniPath();
 
+// The profile in the configuration folder, whose rate book --rate-book
+// reads; empty when there is none.
+std::string ProfilePath();
+
 // ReadSystemRegionalSettings(IntlIniPath()).
 RegionalSettings ReadCalcSettings();
 

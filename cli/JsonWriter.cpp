@@ -30,6 +30,26 @@ void JsonWriter::EndObject() {
   }
 }
 
+void JsonWriter::BeginArray(std::string_view key) {
+  Key(key);
+  text_ += '[';
+  ++depth_;
+  first_ = true;
+}
+
+void JsonWriter::BeginElement() {
+  if (!first_) {
+    text_ += ',';
+  }
+  BeginObject();
+}
+
+void JsonWriter::EndArray() {
+  text_ += ']';
+  --depth_;
+  first_ = false;
+}
+
 void JsonWriter::Key(std::string_view key, std::string_view suffix) {
   if (!first_) {
     text_ += ',';

@@ -21,6 +21,11 @@ class JsonWriter {
   // A member whose value is an object: Begin, then its members, then EndObject.
   void BeginObject(std::string_view key);
 
+  // A member whose value is an array of objects: BeginArray, then for each
+  // element BeginElement, its members and EndObject, then EndArray.
+  void BeginArray(std::string_view key);
+  void BeginElement();
+  void EndArray();
   // A string member, escaped as nlohmann-json escapes it: UTF-8 kept, invalid
   // UTF-8 replaced by U+FFFD, never failing.
   void String(std::string_view key, std::string_view value);

@@ -4,7 +4,9 @@
 // regional money format the calculator window uses. Links only the core.
 //
 // main reads the settings (CalcSettings), then the command line
-// (CalcOptions), whose negative operands depend on the decimal separator;
+// (CalcOptions), whose negative operands depend on the decimal separator,
+// and the taxes in layers it names (from the profile's rate book for
+// --rate-book);
 // it answers the operands (CalcOperands) or the lines of standard input
 // (CalcLines) into one output buffer (CalcOutput), whose first write
 // failure decides the exit status at the end; text goes out in the locale's
@@ -13,6 +15,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "CalcLines.h"
 #include "CalcOperands.h"
@@ -25,7 +29,13 @@
 int main(int argc, char** argv) {
   using namespace quillo;
   const RegionalSettings settings = ReadCalcSettings();
-  const CalcOptions options = ReadCalcOptions(argc, argv, settings.sDecimal);
+  CalcOptions options = ReadCalcOptions(argc, argv, settings.sDecimal);
+  if (options.request == CalcRequest::kAnswer) {
+    if (std::string error = ReadCalcLayers(options, ProfilePath()); !error.empty()) {
+      options.request = CalcRequest::kUsageError;
+      options.usageError = std::move(error);
+    }
+  }
   CalcOutput output;
   // JSON is UTF-8 whatever the locale; text for a person is in its codeset.
   OutputCodeset codeset;
@@ -52,9 +62,13 @@ int main(int argc, char** argv) {
         break;
       }
       if (isatty(STDIN_FILENO)) {
-        output.Report(options.direction == CalcDirection::kTaxFromAmount
-                          ? "reading AMOUNT RATE lines from standard input (Ctrl+D ends)"
-                          : "reading TOTAL RATE lines from standard input (Ctrl+D ends)");
+        const bool amounts = options.direction == CalcDirection::kTaxFromAmount;
+        output.Report(options.layers
+                          ? (amounts ? "reading AMOUNT lines from standard input (Ctrl+D ends)"
+                                     : "reading TOTAL lines from standard input (Ctrl+D ends)")
+                          : (amounts
+                                 ? "reading AMOUNT RATE lines from standard input (Ctrl+D ends)"
+                                 : "reading TOTAL RATE lines from standard input (Ctrl+D ends)"));
       }
       status = AnswerLines(options, settings, output);
       break;

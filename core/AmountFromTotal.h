@@ -63,6 +63,13 @@ struct AmountFromTotalAnswer {
 // milliseconds at 18 decimals near the top of the six-byte range.
 // Throws what ComputeTaxAndTotal throws for a text that is no number or too
 // large (the total is read first), and ENegativeRate for a rate below 0.
+// A typed total as the back-calculations read it: every digit kept, in
+// extended precision, within the six-byte real's range.
+//   "133641974105.90" -> 133641974105.9 (the six-byte real holds ...105.875)
+// Throws EConvertError for a text that is no number, EOverflow for a total
+// of 2^127 or more.
+long double ReadTotal(std::string_view totalText, const RegionalSettings& settings);
+
 AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_view rateText,
                                       const RegionalSettings& settings);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "Blanks.h"
@@ -119,17 +120,23 @@ std::optional<IniFile> IniFile::LoadForRewrite(const std::string& path) {
   return usable ? std::optional<IniFile>(Parse(text)) : std::nullopt;
 }
 
-std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
+std::size_t IniFile::KeyLine(std::string_view section, std::string_view key) const {
   std::size_t i = 0;
   while (i < lines_.size() && !IsSection(lines_[i], section)) ++i;
   for (++i; i < lines_.size(); ++i) {
     const ParsedLine parsed = ParseLine(lines_[i]);
     if (parsed.kind == ParsedLine::Kind::kSection) break;
     if (parsed.kind == ParsedLine::Kind::kKey && EqualsIgnoringAsciiCase(parsed.name, key)) {
-      return std::string(parsed.value);
+      return i;
     }
   }
-  return std::nullopt;
+  return lines_.size();
+}
+
+std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
+  const std::size_t line = KeyLine(section, key);
+  if (line == lines_.size()) return std::nullopt;
+  return std::string(ParseLine(lines_[line]).value);
 }
 
 bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -181,6 +188,29 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     afterLastKey = i + 1;
   }
   insertAt(afterLastKey, {keyLine});
+  return true;
+}
+
+std::vector<IniFile::Entry> IniFile::Entries(std::string_view section) const {
+  std::vector<Entry> entries;
+  std::size_t i = 0;
+  while (i < lines_.size() && !IsSection(lines_[i], section)) ++i;
+  for (++i; i < lines_.size(); ++i) {
+    const ParsedLine parsed = ParseLine(lines_[i]);
+    if (parsed.kind == ParsedLine::Kind::kSection) break;
+    if (parsed.kind != ParsedLine::Kind::kKey) continue;
+    const bool seen = std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) {
+      return EqualsIgnoringAsciiCase(entry.key, parsed.name);
+    });
+    if (!seen) entries.push_back({std::string(parsed.name), std::string(parsed.value)});
+  }
+  return entries;
+}
+
+bool IniFile::Remove(std::string_view section, std::string_view key) {
+  const std::size_t line = KeyLine(section, key);
+  if (line == lines_.size()) return false;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
   return true;
 }
 

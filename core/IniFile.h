@@ -58,10 +58,27 @@ class IniFile {
   // starting with ";" or "[".
   bool Set(std::string_view section, std::string_view key, std::string_view value);
 
+  // The keys of the first occurrence of section with their trimmed values,
+  // in the file's order; a key that occurs again (in any case) is left out,
+  // as Get never reads it.
+  //   "[Rates]\nTexas = 8.25\n; note\ntexas=9\n": {{"Texas", "8.25"}}
+  struct Entry {
+    std::string key;
+    std::string value;
+  };
+  std::vector<Entry> Entries(std::string_view section) const;
+
+  // Removes the line of key in the first occurrence of section, the one Get
+  // reads; every other line stays. Returns false when there is none.
+  bool Remove(std::string_view section, std::string_view key);
+
   // The file's text, every untouched line as it was read.
   std::string Text() const;
 
  private:
+  // The index of the line Get(section, key) reads, or lines_.size().
+  std::size_t KeyLine(std::string_view section, std::string_view key) const;
+
   // Each line with its own line end ("\n", "\r\n"; a last line may end in a
   // lone "\r" or nothing), so Text() gives back the bytes read.
   std::vector<std::string> lines_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <string_view>
 
 #include "FileReplacement.h"
@@ -50,6 +51,18 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Applies change to the profile at path, read again so that what others
+// wrote since stays, and replaces the file. A file that is there but was not
+// read is left as it is: rewriting it would replace what it holds.
+bool RewriteProfile(const std::string& path, const std::function<bool(IniFile&)>& change) {
+  if (path.empty()) return false;
+  std::optional<IniFile> profile = IniFile::LoadForRewrite(path);
+  if (!profile || !change(*profile)) return false;
+  const std::string text = profile->Text();
+  return text.size() <= IniFile::kMaxFileBytes && MakePrivateFolders(FolderOf(path)) &&
+         ReplaceFileAtomically(path, text);
+}
+
 bool Overlaps(long long left, long long top, int width, int height, const ScreenArea& screen) {
   return left < screen.left + screen.width && screen.left < left + width &&
          top < screen.top + screen.height && screen.top < top + height;
@@ -68,15 +81,18 @@ ProgramProfile ReadProgramProfile(const std::string& path) {
 }
 
 bool SaveProgramProfile(const std::string& path, const ProgramProfile& values) {
-  if (path.empty()) return false;
-  std::optional<IniFile> profile = IniFile::LoadForRewrite(path);
-  if (!profile) return false;
-  if (values.left) profile->Set(kPositionSection, kLeftKey, std::to_string(*values.left));
-  if (values.top) profile->Set(kPositionSection, kTopKey, std::to_string(*values.top));
-  if (values.rate) profile->Set(kSalesTaxSection, kRateKey, OneLine(*values.rate));
-  const std::string text = profile->Text();
-  return text.size() <= IniFile::kMaxFileBytes && MakePrivateFolders(FolderOf(path)) &&
-         ReplaceFileAtomically(path, text);
+  return RewriteProfile(path, [&](IniFile& profile) {
+    if (values.left) profile.Set(kPositionSection, kLeftKey, std::to_string(*values.left));
+    if (values.top) profile.Set(kPositionSection, kTopKey, std::to_string(*values.top));
+    if (values.rate) profile.Set(kSalesTaxSection, kRateKey, OneLine(*values.rate));
+    return true;
+  });
+}
+
+RateBook ReadProfileRateBook(const std::string& path) { return ReadRateBook(IniFile::Load(path)); }
+
+bool SaveProfileRateBook(const std::string& path, const std::vector<RateBookEntry>& entries) {
+  return RewriteProfile(path, [&](IniFile& profile) { return WriteRateBook(profile, entries); });
 }
 
 WindowPosition PlacedWindow(const ProgramProfile& profile, WindowPosition designed, int width,

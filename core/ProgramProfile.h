@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "RateBook.h"
+
 namespace quillo {
 
 inline constexpr char kProfileFileName[] = "QUILLO.INI";
@@ -45,6 +47,16 @@ ProgramProfile ReadProgramProfile(const std::string& path);
 // these keys), when the result would be larger than what is read back
 // (IniFile::kMaxFileBytes), or when ReplaceFileAtomically refuses or fails.
 bool SaveProgramProfile(const std::string& path, const ProgramProfile& values);
+
+// The rate book the profile at path keeps in its [Rates] section
+// (RateBook.h); a missing or unreadable file has none.
+RateBook ReadProfileRateBook(const std::string& path);
+
+// Writes entries as the profile's rate book (WriteRateBook), as
+// SaveProgramProfile writes its values: every other line kept, the folder
+// made, the file replaced atomically. False, with the file as it was, in
+// the cases SaveProgramProfile gives and when WriteRateBook refuses.
+bool SaveProfileRateBook(const std::string& path, const std::vector<RateBookEntry>& entries);
 
 // A rectangle of the screen arithmetic, in pixels; wide enough that no edge
 // stored in a profile overflows it.

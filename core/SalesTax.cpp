@@ -42,6 +42,11 @@ TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rat
           values.total};
 }
 
+long double ComputeTaxValue(long double amount, long double rate,
+                            const RegionalSettings& settings) {
+  return rate * kHundredth * amount + TaxAddend(settings.iCurrDigits);
+}
+
 TaxAndTotalValues ComputeTaxAndTotalValues(std::string_view amountText, std::string_view rateText,
                                            const RegionalSettings& settings) {
   const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
@@ -51,7 +56,7 @@ TaxAndTotalValues ComputeTaxAndTotalValues(std::string_view amountText, std::str
 
 TaxAndTotalValues ComputeTaxAndTotalValues(long double amount, long double rate,
                                            const RegionalSettings& settings) {
-  const long double tax = rate * kHundredth * amount + TaxAddend(settings.iCurrDigits);
+  const long double tax = ComputeTaxValue(amount, rate, settings);
   // Adding the tax as shown, not the unrounded tax, keeps the shown total
   // equal to the amount plus the shown tax whenever both are in cents.
   const long double total = amount + ShownMoneyValue(tax, settings);

@@ -49,6 +49,11 @@ long double TaxAddend(int iCurrDigits);
 TaxAndTotal ComputeTaxAndTotal(std::string_view amountText, std::string_view rateText,
                                const RegionalSettings& settings);
 
+// The unrounded tax of ComputeTaxAndTotal, for an amount and a rate already
+// read and rounded to the six-byte real: ((rate * 0.01) * amount) +
+// TaxAddend(iCurrDigits). Never throws for six-byte inputs.
+long double ComputeTaxValue(long double amount, long double rate, const RegionalSettings& settings);
+
 // The values whose money texts ComputeTaxAndTotal gives, read from the same
 // texts in the same way: the unrounded tax and the total. Throws as it does.
 TaxAndTotalValues ComputeTaxAndTotalValues(std::string_view amountText, std::string_view rateText,

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -24,11 +25,13 @@
 #include "PlainNumber.h"
 #include "ProgramProfile.h"
 #include "QuilloApplication.h"
+#include "Ratesform.h"
 #include "RegionalZeros.h"
 #include "SalesTax.h"
 #include "SettleTimer.h"
 #include "TapeModel.h"
 #include "Tapeform.h"
+#include "Taxesform.h"
 #include "TimeFormat.h"
 #include "Totalform.h"
 #include "Utf8Text.h"
@@ -109,6 +112,8 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
   quillo::ConnectHandler(ui->CopyTax1, &QAction::triggered, this, &TForm1::CopyTax1Click);
   quillo::ConnectHandler(ui->CopyTotal1, &QAction::triggered, this, &TForm1::CopyTotal1Click);
   quillo::ConnectHandler(ui->Tape1, &QAction::triggered, this, &TForm1::Tape1Click);
+  quillo::ConnectHandler(ui->Rates1, &QMenu::aboutToShow, this, &TForm1::Rates1Show);
+  quillo::ConnectHandler(ui->EditRates1, &QAction::triggered, this, &TForm1::EditRates1Click);
 
   FormCreate();
   // The results of the stored rate are no calculation of the user's.
@@ -312,6 +317,62 @@ void TForm1::TotalFormUse(const QString& amount, const QString& rate) {
     shownLine_->fromTotal = true;
     Settle();
   }
+}
+
+void TForm1::PutAmount(const QString& amount) {
+  QuilloApplication::ReportErrors([this, &amount] {
+    Settle();
+    ui->Edit1->setText(amount);
+    Recalculate();
+  });
+}
+
+void TForm1::Rates1Show() {
+  for (QAction* action : ui->Rates1->actions()) {
+    if (action != ui->EditRates1) {
+      ui->Rates1->removeAction(action);
+      action->deleteLater();
+    }
+  }
+  const quillo::RateBook book = quillo::ReadProfileRateBook(FileName(services_.profilePath));
+  for (const quillo::RateBookEntry& entry : book.entries) {
+    // An "&" in a name is shown, not taken as the mark of an access key.
+    auto* action = new QAction(FromUtf8(entry.name).replace('&', "&&"), ui->Rates1);
+    connect(action, &QAction::triggered, this, [this, entry] {
+      QuilloApplication::ReportErrors([this, &entry] { RateBookEntryClick(entry); });
+    });
+    ui->Rates1->insertAction(ui->EditRates1, action);
+  }
+  if (!book.entries.empty()) ui->Rates1->insertSeparator(ui->EditRates1);
+}
+
+void TForm1::RateBookEntryClick(const quillo::RateBookEntry& entry) {
+  if (entry.layers.size() == 1) {
+    // A change of the rate as if typed: the calculator recalculates.
+    ui->Edit2->setText(FromUtf8(
+        quillo::TaxLayersText({{entry.layers.front().rate, {}}}, services_.settings.sDecimal)));
+    return;
+  }
+  if (taxesForm_ == nullptr) {
+    taxesForm_ = new TTaxesForm(services_.settings, this);
+    taxesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+    connect(taxesForm_, &TTaxesForm::OnUse, this, &TForm1::PutAmount);
+  }
+  taxesForm_->ShowWithLayers(entry.layers, ui->Edit1->text());
+}
+
+void TForm1::EditRates1Click() {
+  if (ratesForm_ == nullptr) {
+    const std::string path = FileName(services_.profilePath);
+    TRatesFormServices rates;
+    rates.load = [path] { return quillo::ReadProfileRateBook(path); };
+    rates.save = [path](const std::vector<quillo::RateBookEntry>& entries) {
+      return quillo::SaveProfileRateBook(path, entries);
+    };
+    ratesForm_ = new TRatesForm(services_.settings, std::move(rates), this);
+    ratesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+  }
+  ratesForm_->ShowWithRate(ui->Edit2->text());
 }
 
 void TForm1::CopyTax1Click() { QGuiApplication::clipboard()->setText(ui->Edit3->CopyText()); }

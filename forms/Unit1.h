@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "RateBook.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
 #include "TapeLine.h"
@@ -22,6 +23,8 @@ class QKeyEvent;
 class SettleTimer;
 class TapeModel;
 class TTapeForm;
+class TRatesForm;
+class TTaxesForm;
 class TTotalForm;
 namespace Ui {
 class TForm1;
@@ -90,6 +93,8 @@ class TForm1 : public QWidget {
   void CopyTotal1Click();
   // Shows the tape window, made on its first use.
   void Tape1Click();
+  // Shows the Rates window, made on its first use.
+  void EditRates1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -106,6 +111,10 @@ class TForm1 : public QWidget {
 
   void Recalculate();
   void Settle();
+  // Lists the rate book's entries above Edit Rates…, read anew each time.
+  void Rates1Show();
+  void RateBookEntryClick(const quillo::RateBookEntry& entry);
+  void PutAmount(const QString& amount);
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
 
@@ -119,4 +128,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<SettleTimer> settleTimer_;
   // The calculation shown and not yet settled; none after an error.
   std::optional<quillo::TapeLine> shownLine_;
+  TRatesForm* ratesForm_ = nullptr;
+  TTaxesForm* taxesForm_ = nullptr;
 };

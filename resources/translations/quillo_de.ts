@@ -436,6 +436,118 @@
         <source>Ta&amp;pe</source>
         <translation>Rechen&amp;streifen</translation>
     </message>
+    <message>
+        <source>&amp;Rates</source>
+        <translation>Steuersät&amp;ze</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Rates…</source>
+        <translation>Steuersätze &amp;bearbeiten…</translation>
+    </message>
+</context>
+<context>
+    <name>TRatesForm</name>
+    <message>
+        <source>Quillo:  Rates</source>
+        <translation>Quillo:  Steuersätze</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Steuersätze</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Steuern</translation>
+    </message>
+    <message>
+        <source>Each tax a rate in percent and a name, separated by semicolons</source>
+        <translation>Jede Steuer ein Satz in Prozent und ein Name, durch Semikolons getrennt</translation>
+    </message>
+    <message>
+        <source>Keep the name and taxes typed</source>
+        <translation>Den eingegebenen Namen und die Steuern übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>Start a new rate</source>
+        <translation>Einen neuen Steuersatz beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Remove the chosen rate</source>
+        <translation>Den gewählten Steuersatz entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move the chosen rate up</source>
+        <translation>Den gewählten Steuersatz nach oben</translation>
+    </message>
+    <message>
+        <source>U&amp;p</source>
+        <translation>&amp;Auf</translation>
+    </message>
+    <message>
+        <source>Move the chosen rate down</source>
+        <translation>Den gewählten Steuersatz nach unten</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>A&amp;b</translation>
+    </message>
+    <message>
+        <source>Close Rates</source>
+        <translation>Steuersätze schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Start a rate with the calculator&apos;s tax rate</source>
+        <translation>Einen Steuersatz mit dem Satz des Rechners beginnen</translation>
+    </message>
+    <message>
+        <source>Add &amp;This Rate…</source>
+        <translation>Satz des &amp;Rechners…</translation>
+    </message>
+    <message>
+        <source>A rate needs a name without &quot;=&quot; that does not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <translation>Ein Steuersatz braucht einen Namen ohne „=“, der nicht mit „;“ oder „[“ beginnt.</translation>
+    </message>
+    <message>
+        <source>Type each tax as a rate in percent and a name, separated by &quot;;&quot;: %1.</source>
+        <extracomment>%1 is an example with the regional decimal separator.</extracomment>
+        <translation>Jede Steuer als Satz in Prozent und Namen, durch „;“ getrennt: %1.</translation>
+    </message>
+    <message>
+        <source>There is already a rate named %1.</source>
+        <translation>Es gibt schon einen Steuersatz namens %1.</translation>
+    </message>
+    <message>
+        <source>Name the rate and choose Save.</source>
+        <translation>Den Steuersatz benennen und Speichern wählen.</translation>
+    </message>
+    <message>
+        <source>The rates could not be written to the profile.</source>
+        <translation>Die Steuersätze konnten nicht ins Profil geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Not read from the profile: %1</source>
+        <translation>Im Profil nicht lesbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -514,6 +626,59 @@
     <message>
         <source>The tape could not be saved to %1.</source>
         <translation>Der Rechenstreifen konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaxesForm</name>
+    <message>
+        <source>Quillo:  Taxes</source>
+        <translation>Quillo:  Steuern</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Put the amount into the calculator</source>
+        <translation>Den Betrag in den Rechner übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Einsetzen</translation>
+    </message>
+    <message>
+        <source>Close Taxes</source>
+        <translation>Steuern schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 % on total</source>
+        <extracomment>A tax rate in percent; &quot;on total&quot; when it is computed on the amount plus the taxes above.</extracomment>
+        <translation>%1 % auf Gesamt</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Kein Betrag ergibt %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total shown for it.</extracomment>
+        <translation>%1 ergibt %2</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,118 @@
         <source>Ta&amp;pe</source>
         <translation>Ci&amp;nta</translation>
     </message>
+    <message>
+        <source>&amp;Rates</source>
+        <translation>T&amp;asas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Rates…</source>
+        <translation>&amp;Editar tasas…</translation>
+    </message>
+</context>
+<context>
+    <name>TRatesForm</name>
+    <message>
+        <source>Quillo:  Rates</source>
+        <translation>Quillo:  Tasas</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Tasas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Tasas</translation>
+    </message>
+    <message>
+        <source>Each tax a rate in percent and a name, separated by semicolons</source>
+        <translation>Cada impuesto una tasa en porcentaje y un nombre, separados por punto y coma</translation>
+    </message>
+    <message>
+        <source>Keep the name and taxes typed</source>
+        <translation>Guardar el nombre y los impuestos escritos</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Start a new rate</source>
+        <translation>Empezar una tasa nueva</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>Remove the chosen rate</source>
+        <translation>Quitar la tasa elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Move the chosen rate up</source>
+        <translation>Subir la tasa elegida</translation>
+    </message>
+    <message>
+        <source>U&amp;p</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move the chosen rate down</source>
+        <translation>Bajar la tasa elegida</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Close Rates</source>
+        <translation>Cerrar Tasas</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Start a rate with the calculator&apos;s tax rate</source>
+        <translation>Empezar una tasa con la de la calculadora</translation>
+    </message>
+    <message>
+        <source>Add &amp;This Rate…</source>
+        <translation>Añadir esta &amp;tasa…</translation>
+    </message>
+    <message>
+        <source>A rate needs a name without &quot;=&quot; that does not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <translation>Una tasa necesita un nombre sin «=» que no empiece por «;» ni «[».</translation>
+    </message>
+    <message>
+        <source>Type each tax as a rate in percent and a name, separated by &quot;;&quot;: %1.</source>
+        <extracomment>%1 is an example with the regional decimal separator.</extracomment>
+        <translation>Escriba cada impuesto como una tasa en porcentaje y un nombre, separados por «;»: %1.</translation>
+    </message>
+    <message>
+        <source>There is already a rate named %1.</source>
+        <translation>Ya hay una tasa llamada %1.</translation>
+    </message>
+    <message>
+        <source>Name the rate and choose Save.</source>
+        <translation>Dé un nombre a la tasa y elija Guardar.</translation>
+    </message>
+    <message>
+        <source>The rates could not be written to the profile.</source>
+        <translation>No se pudieron escribir las tasas en el perfil.</translation>
+    </message>
+    <message>
+        <source>Not read from the profile: %1</source>
+        <translation>Ilegibles en el perfil: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -514,6 +626,59 @@
     <message>
         <source>The tape could not be saved to %1.</source>
         <translation>No se pudo guardar la cinta en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaxesForm</name>
+    <message>
+        <source>Quillo:  Taxes</source>
+        <translation>Quillo:  Impuestos</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Put the amount into the calculator</source>
+        <translation>Pasar el importe a la calculadora</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Close Taxes</source>
+        <translation>Cerrar Impuestos</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 % on total</source>
+        <extracomment>A tax rate in percent; &quot;on total&quot; when it is computed on the amount plus the taxes above.</extracomment>
+        <translation>%1 % sobre el total</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Ningún importe da %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total shown for it.</extracomment>
+        <translation>%1 da %2</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,118 @@
         <source>Ta&amp;pe</source>
         <translation>&amp;Bande</translation>
     </message>
+    <message>
+        <source>&amp;Rates</source>
+        <translation>&amp;Taux</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Rates…</source>
+        <translation>&amp;Modifier les taux…</translation>
+    </message>
+</context>
+<context>
+    <name>TRatesForm</name>
+    <message>
+        <source>Quillo:  Rates</source>
+        <translation>Quillo:  Taux</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Each tax a rate in percent and a name, separated by semicolons</source>
+        <translation>Chaque taxe un taux en pourcentage et un nom, séparés par des points-virgules</translation>
+    </message>
+    <message>
+        <source>Keep the name and taxes typed</source>
+        <translation>Garder le nom et les taxes saisis</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Start a new rate</source>
+        <translation>Commencer un nouveau taux</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Remove the chosen rate</source>
+        <translation>Supprimer le taux choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Move the chosen rate up</source>
+        <translation>Monter le taux choisi</translation>
+    </message>
+    <message>
+        <source>U&amp;p</source>
+        <translation>&amp;Haut</translation>
+    </message>
+    <message>
+        <source>Move the chosen rate down</source>
+        <translation>Descendre le taux choisi</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>&amp;Bas</translation>
+    </message>
+    <message>
+        <source>Close Rates</source>
+        <translation>Fermer Taux</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Start a rate with the calculator&apos;s tax rate</source>
+        <translation>Commencer un taux avec celui de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Add &amp;This Rate…</source>
+        <translation>Reprendre ce &amp;taux…</translation>
+    </message>
+    <message>
+        <source>A rate needs a name without &quot;=&quot; that does not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <translation>Un taux a besoin d’un nom sans « = » qui ne commence pas par « ; » ni « [ ».</translation>
+    </message>
+    <message>
+        <source>Type each tax as a rate in percent and a name, separated by &quot;;&quot;: %1.</source>
+        <extracomment>%1 is an example with the regional decimal separator.</extracomment>
+        <translation>Saisissez chaque taxe comme un taux en pourcentage et un nom, séparés par « ; » : %1.</translation>
+    </message>
+    <message>
+        <source>There is already a rate named %1.</source>
+        <translation>Un taux nommé %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Name the rate and choose Save.</source>
+        <translation>Nommez le taux et choisissez Enregistrer.</translation>
+    </message>
+    <message>
+        <source>The rates could not be written to the profile.</source>
+        <translation>Les taux n’ont pas pu être écrits dans le profil.</translation>
+    </message>
+    <message>
+        <source>Not read from the profile: %1</source>
+        <translation>Illisibles dans le profil : %1</translation>
+    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -514,6 +626,59 @@
     <message>
         <source>The tape could not be saved to %1.</source>
         <translation>La bande n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaxesForm</name>
+    <message>
+        <source>Quillo:  Taxes</source>
+        <translation>Quillo:  Taxes</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Put the amount into the calculator</source>
+        <translation>Reporter le montant dans la calculatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>Close Taxes</source>
+        <translation>Fermer Taxes</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 % on total</source>
+        <extracomment>A tax rate in percent; &quot;on total&quot; when it is computed on the amount plus the taxes above.</extracomment>
+        <translation>%1 % sur le total</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Aucun montant ne donne %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total shown for it.</extracomment>
+        <translation>%1 donne %2</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,44 @@ seq 1 50000 | sed 's/$/ 8.25/' | "$calc" --json >"$work/many" || fail "long stre
 [[ $(tail -n 1 "$work/many") == '{"amount":"50000","rate":"8.25","tax":"$4,125.00","tax_value":"4125.00","total":"$54,125.00","total_value":"54125.00"}' ]] ||
   fail "long stream: last answer $(tail -n 1 "$work/many")"
 
+# Taxes in layers: each on its own line, the total the amount plus them;
+# one layer is the calculator's answer; going back, the smallest amount or
+# the two around the total.
+input=
+expect 0 $'GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal        $114.98' '' \
+  -- --taxes '5 GST; 9.975 QST' 100
+expect 0 '{"amount":"-10","taxes":[{"name":"GST","rate":"5","tax":"($0.50)","tax_value":"-0.50"},{"name":"PST","rate":"10","tax":"($1.05)","tax_value":"-1.05"}],"tax":"($1.55)","tax_value":"-1.55","total":"($11.55)","total_value":"-11.55"}' '' \
+  -- --json --taxes '5 GST; 10 PST on total' -- -10
+expect 0 $'8.25 %  $1.65\nTax     $1.65\nTotal   $21.64' '' -- --taxes=8.25 19.99
+expect 0 $'Amount             99.60\nGST 5 %            $4.98\nPST 10 % on total  $10.46\nTax                $15.44\nTotal              $115.04' '' \
+  -- --from-total --taxes '5 GST; 10 PST on total' 115.04
+expect 1 '{"error":"No amount gives the total $115.05","total":"115.05","taxes":"5 GST; 10 PST on total","below":{"amount":"99.60","amount_value":"99.60","total":"$115.04","total_value":"115.04"},"above":{"amount":"99.61","amount_value":"99.61","total":"$115.06","total_value":"115.06"}}' '' \
+  -- --from-total --json --taxes '5 GST; 10 PST on total' 115.05
+input='100\n\nabc\n1 2\n'
+expect 1 $'{"amount":"100","taxes":[{"name":"","rate":"8.25","tax":"$8.25","tax_value":"8.25"}],"tax":"$8.25","tax_value":"8.25","total":"$108.25","total_value":"108.25"}
+{"error":"\'abc\' is not a valid floating point value","line":3,"amount":"abc","taxes":"8.25"}
+{"error":"expected an amount","line":4}' '' -- --json --taxes 8.25
+input=
+expect 2 '' "quillo-calc: taxes 'GST 5' are no rates and names, like '5 GST; 9.975 QST'"$'\n'"$hint" \
+  -- --taxes 'GST 5' 100
+expect 2 '' "quillo-calc: option needs a value '--taxes'"$'\n'"$hint" -- --taxes
+expect 2 '' "quillo-calc: --csv has no columns for taxes in layers: give --json or neither"$'\n'"$hint" \
+  -- --csv --taxes 5 100
+expect 2 '' "quillo-calc: expected AMOUNT with taxes in layers, or none to read standard input"$'\n'"$hint" \
+  -- --taxes 5 100 8.25
+expect 2 '' "quillo-calc: --taxes and --rate-book name two kinds of taxes: give one"$'\n'"$hint" \
+  -- --taxes 5 --rate-book Texas 100
+# --rate-book takes an entry of the profile, its name in any ASCII case.
+mkdir -p "$work/book/quillo"
+printf '[Rates]\nTexas=8.25\nQuebec = 5 GST; 9.975 QST\nBroken=five\n' >"$work/book/quillo/QUILLO.INI"
+export XDG_CONFIG_HOME="$work/book"
+expect 0 $'GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal        $114.98' '' \
+  -- --rate-book quebec 100
+expect 2 '' "quillo-calc: the rate-book entry 'Broken' cannot be read"$'\n'"$hint" -- --rate-book Broken 1
+expect 2 '' "quillo-calc: no rate-book entry 'Ohio' in $work/book/quillo/QUILLO.INI"$'\n'"$hint" \
+  -- --rate-book Ohio 1
+unset XDG_CONFIG_HOME
+
 # The settings chain: QUILLO_INTL, else intl.ini under the configuration
 # folder, else the locale and the defaults.
 mkdir -p "$work/config/quillo"

@@ -17,18 +17,6 @@
 namespace quillo {
 namespace {
 
-// Money texts that strtold reads: no currency string, no thousands
-// separator, a minus sign for negative values ("-1234.50", "1.5E20").
-RegionalSettings PlainSettings(int currDigits) {
-  RegionalSettings settings;
-  settings.sThousand = "";
-  settings.iNegCurr = 1;
-  settings.iCurrDigits = currDigits;
-  return settings;
-}
-
-long double ValueOf(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
-
 // The amount one unit of the last decimal away: ("100.00", +1) -> "100.01",
 // ("0.00", -1) -> "-0.01", ("-0.01", +1) -> "0.00". Written apart from the
 // search's own arithmetic, on the digits of the text.

@@ -178,6 +178,25 @@ TEST(IniFileTest, SetWritesSurroundingSpacesThatReadingTrims) {
   EXPECT_EQ(file.Get("SalesTax", "Rate"), "6.5");
 }
 
+TEST(IniFileTest, EntriesAndRemoveSeeOnlyWhatGetReads) {
+  IniFile file = IniFile::Parse(
+      "[Rates]\r\n; Canada\r\nQuebec = 5 GST; 9.975 QST \r\nTexas=8.25\r\nquebec=1\r\n"
+      "[Other]\r\nA=1\r\n[rates]\r\nLater=2\r\n");
+  const std::vector<IniFile::Entry> entries = file.Entries("RATES");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].key, "Quebec");
+  EXPECT_EQ(entries[0].value, "5 GST; 9.975 QST");
+  EXPECT_EQ(entries[1].key, "Texas");
+  EXPECT_TRUE(IniFile().Entries("Rates").empty());
+
+  EXPECT_TRUE(file.Remove("Rates", "QUEBEC"));
+  EXPECT_FALSE(file.Remove("Rates", "Later"));
+  EXPECT_FALSE(file.Remove("Rates", "A"));
+  EXPECT_EQ(file.Text(),
+            "[Rates]\r\n; Canada\r\nTexas=8.25\r\nquebec=1\r\n"
+            "[Other]\r\nA=1\r\n[rates]\r\nLater=2\r\n");
+}
+
 TEST(IniFileTest, LoadReadsOnlySmallRegularFiles) {
   TempFolder folder;
   WriteFile(folder / "intl.ini", "[intl]\nsCurrency=\xE2\x82\xAC\n");

@@ -4,8 +4,10 @@
 // and the test of texts that fit in every language the program has.
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -18,10 +20,12 @@
 #include "Fsplash.h"
 #include "GuiTest.h"
 #include "QuilloApplication.h"
+#include "Ratesform.h"
 #include "RegionalSettings.h"
 #include "TCalendar.h"
 #include "TResultBox.h"
 #include "Tapeform.h"
+#include "Taxesform.h"
 #include "Totalform.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -372,8 +376,9 @@ class AccessibilityTest : public QObject {
 
   void noTextIsClipped_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"calculator", "calendar", "about", "splash", "total no amount",
-                               "total no amount of ten digits", "total error", "tape"})
+    for (const char* window :
+         {"calculator", "calendar", "about", "splash", "total no amount",
+          "total no amount of ten digits", "total error", "tape", "rates", "taxes"})
       QTest::newRow(window) << window;
   }
   void noTextIsClipped() {
@@ -415,6 +420,16 @@ class AccessibilityTest : public QObject {
       auto* tape = form_->findChild<TTapeForm*>();
       QVERIFY(QTest::qWaitForWindowExposed(tape));
       QVERIFY2(ClippedTexts(*tape).isEmpty(), qPrintable(ClippedTexts(*tape).join("; ")));
+    } else if (window == "rates" || window == "taxes") {
+      // The longest messages; the widest taxes of four-digit amounts.
+      QWidget* opened = window == "rates" ? OpenRatesForm() : OpenTaxesForm();
+      if (window == "rates") {
+        opened->findChild<QLineEdit*>("Edit2")->setText("x");
+        opened->findChild<QPushButton*>("Button1")->click();
+      } else {
+        opened->findChild<QLineEdit*>("Edit1")->setText("8888.88");
+      }
+      QVERIFY2(ClippedTexts(*opened).isEmpty(), qPrintable(ClippedTexts(*opened).join("; ")));
     } else {
       TSplashForm splash;
       splash.show();
@@ -445,6 +460,31 @@ class AccessibilityTest : public QObject {
       qWarning("the Total box has no focus");
     }
     return window;
+  }
+
+  // A rate book of one unreadable entry and one of two taxes, the second on
+  // total, whose names fill their lines.
+  void WriteRateBook() {
+    QFile profile(folder_->filePath("QUILLO.INI"));
+    if (!profile.open(QIODevice::WriteOnly)) qWarning("no profile");
+    profile.write(
+        "[Rates]\nBroken entry of the rate book=x\nCanada=8.888 GST; 9.975 QST on total\n");
+  }
+
+  QWidget* OpenRatesForm() {
+    WriteRateBook();
+    ShowActive(form_.get());
+    form_->findChild<QAction*>("EditRates1")->trigger();
+    return form_->findChild<TRatesForm*>();
+  }
+
+  QWidget* OpenTaxesForm() {
+    WriteRateBook();
+    ShowActive(form_.get());
+    auto* rates = form_->findChild<QMenu*>("Rates1");
+    emit rates->aboutToShow();
+    rates->actions().first()->trigger();
+    return form_->findChild<TTaxesForm*>();
   }
 
   static void ShowActive(QWidget* window) {

@@ -600,8 +600,9 @@ class CalculatorWindowTest : public GuiTest {
     MakeCalculator();
     QStringList captions;
     for (const QAction* action : Menu()->actions()) captions << action->text();
-    QCOMPARE(captions, (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
-                                    "Amount from Total…", "Copy Ta&x", "Copy T&otal", "Ta&pe"}));
+    QCOMPARE(captions,
+             (QStringList{"Stay-on-Top", "Calendar", "About Quillo", "View Readme.txt",
+                          "Amount from Total…", "Copy Ta&x", "Copy T&otal", "Ta&pe", "&Rates"}));
     QVERIFY(Action("StayonTop1")->isCheckable());
     QVERIFY(!Action("StayonTop1")->isChecked());
   }

@@ -148,7 +148,8 @@ class TranslationsTest : public QObject {
                             << QStringList{"Immer im Vordergrund", "Kalender",
                                            "Über Quillo",          "Readme.txt anzeigen",
                                            "Netto aus Brutto…",    "&MwSt. kopieren",
-                                           "&Gesamt kopieren",     "Rechen&streifen"}
+                                           "&Gesamt kopieren",     "Rechen&streifen",
+                                           "Steuersät&ze"}
                             << "Quillo:  Kalender"
                             << "September"
                             << "Info"
@@ -160,10 +161,15 @@ class TranslationsTest : public QObject {
                                                    "MwSt.",
                                                    "&Übernehmen"};
     QTest::newRow("French") << "fr" << QStringList{"Montant", "Taux TVA", "TVA", "Total"}
-                            << QStringList{"Toujours au premier plan", "Calendrier",
-                                           "À propos de Quillo",       "Afficher Readme.txt",
-                                           "Montant hors taxe…",       "Copier la T&VA",
-                                           "Copier le t&otal",         "&Bande"}
+                            << QStringList{"Toujours au premier plan",
+                                           "Calendrier",
+                                           "À propos de Quillo",
+                                           "Afficher Readme.txt",
+                                           "Montant hors taxe…",
+                                           "Copier la T&VA",
+                                           "Copier le t&otal",
+                                           "&Bande",
+                                           "&Taux"}
                             << "Quillo :  Calendrier"
                             << "septembre"
                             << "À propos"
@@ -174,25 +180,32 @@ class TranslationsTest : public QObject {
                                                    "Montant HT",
                                                    "TVA",
                                                    "&Reporter"};
-    QTest::newRow("Spanish") << "es" << QStringList{"Importe", "Tipo IVA", "IVA", "Total"}
-                             << QStringList{"Siempre visible",  "Calendario",
-                                            "Acerca de Quillo", "Ver Readme.txt",
-                                            "Importe sin IVA…", "Copiar &IVA",
-                                            "Copiar &total",    "Ci&nta"}
-                             << "Quillo:  Calendario"
-                             << "septiembre"
-                             << "Acerca de"
-                             << "«x» no es un número válido."
-                             << "Aceptar" << QStringList{"Quillo:  Importe sin IVA",
-                                                         "Total (IVA incl.)",
-                                                         "Tipo IVA",
-                                                         "Base imponible",
-                                                         "IVA",
-                                                         "&Usar"};
+    QTest::newRow("Spanish")
+        << "es" << QStringList{"Importe", "Tipo IVA", "IVA", "Total"}
+        << QStringList{"Siempre visible", "Calendario",       "Acerca de Quillo",
+                       "Ver Readme.txt",  "Importe sin IVA…", "Copiar &IVA",
+                       "Copiar &total",   "Ci&nta",           "T&asas"}
+        << "Quillo:  Calendario"
+        << "septiembre"
+        << "Acerca de"
+        << "«x» no es un número válido."
+        << "Aceptar" << QStringList{"Quillo:  Importe sin IVA",
+                                    "Total (IVA incl.)",
+                                    "Tipo IVA",
+                                    "Base imponible",
+                                    "IVA",
+                                    "&Usar"};
     QTest::newRow("English")
         << "en" << QStringList{"Amount", "Tax Rate", "Tax", "Total"}
-        << QStringList{"Stay-on-Top",        "Calendar",  "About Quillo", "View Readme.txt",
-                       "Amount from Total…", "Copy Ta&x", "Copy T&otal",  "Ta&pe"}
+        << QStringList{"Stay-on-Top",
+                       "Calendar",
+                       "About Quillo",
+                       "View Readme.txt",
+                       "Amount from Total…",
+                       "Copy Ta&x",
+                       "Copy T&otal",
+                       "Ta&pe",
+                       "&Rates"}
         << "Quillo:  Calendar"
         << "September"
         << "About"

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include <cstdlib>
+#include <string>
+
 #include "RegionalSettings.h"
 
 namespace quillo {
@@ -25,5 +28,18 @@ inline RegionalSettings EuroSettings() {
   settings.sDecimal = std::string(",");
   return settings;
 }
+
+// Money texts that strtold reads: no currency string, no thousands
+// separator, a minus sign for negative values ("-1234.50", "1.5E20").
+inline RegionalSettings PlainSettings(int currDigits) {
+  RegionalSettings settings;
+  settings.sThousand = "";
+  settings.iNegCurr = 1;
+  settings.iCurrDigits = currDigits;
+  return settings;
+}
+
+// The value of a money text under PlainSettings.
+inline long double ValueOf(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
 
 }  // namespace quillo

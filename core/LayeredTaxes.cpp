@@ -1,0 +1,122 @@
+#include "LayeredTaxes.h"
+
+#include <cmath>
+#include <limits>
+
+#include "AmountSearch.h"
+#include "Errors.h"
+#include "MoneyText.h"
+#include "SalesTax.h"
+#include "SixByteReal.h"
+#include "StringTable.h"
+#include "TextToNumber.h"
+
+namespace quillo {
+namespace {
+
+// Rates in the rate book are written with ".".
+constexpr std::string_view kLayerDecimalSeparator = ".";
+
+LayeredTaxes LayeredTaxesText(const LayeredTaxValues& values, const RegionalSettings& settings) {
+  LayeredTaxes texts;
+  for (const long double tax : values.taxes) texts.taxes.push_back(MoneyText(tax, settings));
+  texts.tax = MoneyText(values.tax, settings);
+  texts.total = MoneyText(values.total, settings);
+  return texts;
+}
+
+// What a total is worth per unit of amount, were nothing rounded: 1.15 for
+// 5 % and 10 %, 1.155 when the 10 % are on total.
+long double TotalPerAmount(const std::vector<LayerRate>& rates) {
+  long double perAmount = 1;
+  for (const LayerRate& layer : rates) {
+    perAmount += layer.rate / 100 * (layer.onTotal ? perAmount : 1);
+  }
+  return perAmount;
+}
+
+}  // namespace
+
+std::vector<LayerRate> ReadLayerRates(const std::vector<TaxLayer>& layers) {
+  std::vector<LayerRate> rates;
+  rates.reserve(layers.size());
+  for (const TaxLayer& layer : layers) {
+    rates.push_back(
+        {RoundToSixByteReal(TextToNumber(layer.rate, kLayerDecimalSeparator)), layer.onTotal});
+  }
+  return rates;
+}
+
+LayeredTaxValues ComputeLayeredTaxValues(long double amount, const std::vector<LayerRate>& rates,
+                                         const RegionalSettings& settings) {
+  LayeredTaxValues values;
+  values.taxes.reserve(rates.size());
+  // The amount plus the shown taxes so far: the base of a layer on total.
+  values.total = amount;
+  for (const LayerRate& layer : rates) {
+    long double base = amount;
+    if (layer.onTotal) {
+      if (std::fabs(values.total) >= kSixByteOverflowThreshold) {
+        values.total = std::copysign(std::numeric_limits<long double>::infinity(), values.total);
+        return values;
+      }
+      base = RoundToSixByteReal(values.total);
+    }
+    const long double shown =
+        ShownMoneyValue(ComputeTaxValue(base, layer.rate, settings), settings);
+    values.taxes.push_back(shown);
+    values.tax += shown;
+    values.total += shown;
+  }
+  return values;
+}
+
+LayeredTaxValues ComputeLayeredTaxValues(std::string_view amountText,
+                                         const std::vector<TaxLayer>& layers,
+                                         const RegionalSettings& settings) {
+  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
+  LayeredTaxValues values = ComputeLayeredTaxValues(amount, ReadLayerRates(layers), settings);
+  if (!std::isfinite(values.total)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
+  return values;
+}
+
+LayeredTaxes ComputeLayeredTaxes(std::string_view amountText, const std::vector<TaxLayer>& layers,
+                                 const RegionalSettings& settings) {
+  return LayeredTaxesText(ComputeLayeredTaxValues(amountText, layers, settings), settings);
+}
+
+LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
+                                           const std::vector<TaxLayer>& layers,
+                                           const RegionalSettings& settings) {
+  const long double total = ReadTotal(totalText, settings);
+  const std::vector<LayerRate> rates = ReadLayerRates(layers);
+
+  LayeredAmountAnswer answer;
+  answer.total = MoneyText(total, settings);
+  answer.totalValue = total;
+  const TotalOfAmount totalOf = [&](long double amount) {
+    return ComputeLayeredTaxValues(amount, rates, settings).total;
+  };
+  AmountSearchResult found = SearchAmountForTotal(ShownMoneyValue(total, settings),
+                                                  total / TotalPerAmount(rates), totalOf, settings);
+  const auto shownFor =
+      [&](const std::optional<std::string>& amount) -> std::optional<AmountAndShownTotal> {
+    if (!amount) return std::nullopt;
+    const long double shownTotal = ComputeLayeredTaxValues(*amount, layers, settings).total;
+    return AmountAndShownTotal{*amount, MoneyText(shownTotal, settings), shownTotal};
+  };
+  if (found.exact) {
+    answer.exact = true;
+    answer.values = ComputeLayeredTaxValues(found.amount, layers, settings);
+    answer.taxes = LayeredTaxesText(answer.values, settings);
+    answer.amount = std::move(found.amount);
+  } else {
+    answer.below = shownFor(found.below);
+    answer.above = shownFor(found.above);
+  }
+  return answer;
+}
+
+}  // namespace quillo
