@@ -2,8 +2,6 @@
 // Regional settings the tests share, built directly rather than read from a
 // locale.
 
-#include <string>
-
 #include <cstdlib>
 #include <string>
 
