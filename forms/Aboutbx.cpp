@@ -7,6 +7,7 @@
 #include "Utf8Text.h"
 #include "ui_Aboutbx.h"
 
+namespace quillo {
 namespace {
 
 // Makes label as large as its text needs, as a label that sizes itself to
@@ -89,3 +90,5 @@ void TAboutBox::showEvent(QShowEvent* event) {
   ui->OKButton->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
 }
+
+}  // namespace quillo

@@ -14,6 +14,8 @@ namespace Ui {
 class AboutBox;
 }
 
+namespace quillo {
+
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -40,3 +42,5 @@ class TAboutBox : public QDialog {
   std::unique_ptr<const quillo::SystemInfoSource> source_;
   quillo::SystemRows systemRows_;
 };
+
+}  // namespace quillo

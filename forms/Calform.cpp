@@ -12,6 +12,8 @@
 #include "Utf8Text.h"
 #include "ui_Calform.h"
 
+namespace quillo {
+
 TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
     // A dialog-type window is transient for its parent and so comes in front
     // of a top-most calculator; the title hint alone gives a caption with no
@@ -127,3 +129,5 @@ void TCalendarForm::SpinButton2UpClick() { ui->Calendar1->NextYear(); }
 void TCalendarForm::SpinButton2DownClick() { ui->Calendar1->PrevYear(); }
 
 void TCalendarForm::BitBtn1Click() { hide(); }
+
+}  // namespace quillo

@@ -27,6 +27,8 @@ namespace Ui {
 class TCalendarForm;
 }
 
+namespace quillo {
+
 class TCalendarForm : public QDialog {
   Q_OBJECT
 
@@ -71,3 +73,5 @@ class TCalendarForm : public QDialog {
   QSize outerSize_;
   bool outerSizeFitted_ = false;
 };
+
+}  // namespace quillo

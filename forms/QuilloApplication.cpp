@@ -6,6 +6,8 @@
 #include "Errors.h"
 #include "Utf8Text.h"
 
+namespace quillo {
+
 QuilloApplication::QuilloApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void QuilloApplication::SetTitle(const QString& title) { title_ = title; }
@@ -31,3 +33,5 @@ void QuilloApplication::ReportErrors(const std::function<void()>& handler) {
     show(quillo::FromUtf8(error.what()));
   }
 }
+
+}  // namespace quillo

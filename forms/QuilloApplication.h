@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace quillo {
+
 class QuilloApplication : public QApplication {
   Q_OBJECT
 
@@ -32,3 +34,5 @@ class QuilloApplication : public QApplication {
  private:
   QString title_;
 };
+
+}  // namespace quillo

@@ -13,6 +13,7 @@
 #include "Utf8Text.h"
 #include "ui_Ratesform.h"
 
+namespace quillo {
 namespace {
 
 using quillo::FromUtf8;
@@ -192,3 +193,5 @@ void TRatesForm::ShowMessage(const QString& message) {
   ui->Label3->resize(ui->Label3->width(), needed);
   setFixedHeight(height() + grow);
 }
+
+}  // namespace quillo

@@ -22,6 +22,8 @@ namespace Ui {
 class TRatesForm;
 }
 
+namespace quillo {
+
 // Where the window keeps the rate book; tests pass their own.
 struct TRatesFormServices {
   std::function<quillo::RateBook()> load;
@@ -63,3 +65,5 @@ class TRatesForm : public QDialog {
   QString calculatorRate_;
   int designedLineHeight_ = 0;
 };
+
+}  // namespace quillo

@@ -13,6 +13,8 @@
 #include "AccessibleControls.h"
 #include "Utf8Text.h"
 
+namespace quillo {
+
 namespace calendar {
 namespace {
 
@@ -224,3 +226,5 @@ void TCalendar::MoveByDays(long days) {
   if (target < 0 || target > quillo::kLastDayNumber) return;
   SetCalendarDate(quillo::DateOfDayNumber(target));
 }
+
+}  // namespace quillo

@@ -11,6 +11,8 @@
 
 #include "Dates.h"
 
+namespace quillo {
+
 // Where things lie in the 7 x 7 grid. Cells are equal: each column is
 // (width - 6 lines) / 7 wide and each row (height - 6 lines) / 7 high,
 // rounded down, with a grid line between neighbours; pixels left over lie
@@ -107,3 +109,5 @@ class TCalendar : public QWidget {
   int notifiedYear_ = 0;
   int notifiedMonth_ = 0;
 };
+
+}  // namespace quillo

@@ -10,6 +10,7 @@
 
 #include "AccessibleControls.h"
 
+namespace quillo {
 namespace {
 
 // Qt's own auto-repeat timer is coarse (it drifts by 20 ms and more); a
@@ -180,3 +181,5 @@ void TSpinButton::EndHold() {
   pointerOnHeld_ = false;
   update();
 }
+
+}  // namespace quillo

@@ -5,6 +5,8 @@
 
 #include "Utf8Text.h"
 
+namespace quillo {
+
 using quillo::FromUtf8;
 
 void TapeModel::Add(const quillo::TapeLine& line) {
@@ -130,3 +132,5 @@ QVariant TapeModel::headerData(int section, Qt::Orientation orientation, int rol
       return {};
   }
 }
+
+}  // namespace quillo

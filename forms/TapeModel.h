@@ -12,6 +12,8 @@
 
 #include "TapeLine.h"
 
+namespace quillo {
+
 class TapeModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -45,3 +47,5 @@ class TapeModel : public QAbstractTableModel {
 
   std::deque<quillo::TapeLine> lines_;
 };
+
+}  // namespace quillo

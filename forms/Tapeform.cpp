@@ -21,6 +21,7 @@
 #include "TapeModel.h"
 #include "ui_Tapeform.h"
 
+namespace quillo {
 namespace {
 
 QString ChooseCsvFile(QWidget* parent) {
@@ -144,3 +145,5 @@ void TTapeForm::keyPressEvent(QKeyEvent* event) {
   }
   QDialog::keyPressEvent(event);
 }
+
+}  // namespace quillo

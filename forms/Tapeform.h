@@ -16,10 +16,13 @@
 #include "RegionalSettings.h"
 
 class QKeyEvent;
-class TapeModel;
 namespace Ui {
 class TTapeForm;
 }
+
+namespace quillo {
+
+class TapeModel;
 
 class TTapeForm : public QDialog {
   Q_OBJECT
@@ -52,3 +55,5 @@ class TTapeForm : public QDialog {
   FileChooser chooseFile_;
   bool followNewest_ = true;
 };
+
+}  // namespace quillo

@@ -15,6 +15,7 @@
 #include "Utf8Text.h"
 #include "ui_Taxesform.h"
 
+namespace quillo {
 namespace {
 
 using quillo::FromUtf8;
@@ -237,3 +238,5 @@ void TTaxesForm::Button1Click() {
   accept();
   emit OnUse(amount);
 }
+
+}  // namespace quillo

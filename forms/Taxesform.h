@@ -22,10 +22,13 @@
 
 class QKeyEvent;
 class QLabel;
-class TResultBox;
 namespace Ui {
 class TTaxesForm;
 }
+
+namespace quillo {
+
+class TResultBox;
 
 class TTaxesForm : public QDialog {
   Q_OBJECT
@@ -77,3 +80,5 @@ class TTaxesForm : public QDialog {
   // taken as typed.
   bool writing_ = false;
 };
+
+}  // namespace quillo

@@ -23,6 +23,7 @@
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
 
+namespace quillo {
 namespace {
 
 using quillo::Embedded;
@@ -193,3 +194,5 @@ void TTotalForm::UseButtonClick() {
   accept();
   emit OnUse(amount, rate);
 }
+
+}  // namespace quillo

@@ -22,6 +22,8 @@ namespace Ui {
 class TTotalForm;
 }
 
+namespace quillo {
+
 class TTotalForm : public QDialog {
   Q_OBJECT
 
@@ -58,3 +60,5 @@ class TTotalForm : public QDialog {
   // The amount Use hands over; empty while no amount gives the total.
   std::optional<QString> exactAmount_;
 };
+
+}  // namespace quillo

@@ -37,6 +37,7 @@
 #include "Utf8Text.h"
 #include "ui_Unit1.h"
 
+namespace quillo {
 namespace {
 
 using quillo::FromUtf8;
@@ -393,3 +394,5 @@ void TForm1::Tape1Click() {
   }
   quillo::BringToFront(*tapeForm_);
 }
+
+}  // namespace quillo

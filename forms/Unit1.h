@@ -20,15 +20,18 @@
 #include "TapeLine.h"
 
 class QKeyEvent;
+namespace Ui {
+class TForm1;
+}
+
+namespace quillo {
+
 class SettleTimer;
 class TapeModel;
 class TTapeForm;
 class TRatesForm;
 class TTaxesForm;
 class TTotalForm;
-namespace Ui {
-class TForm1;
-}
 
 // What the window uses of the system; tests pass their own.
 struct TForm1Services {
@@ -131,3 +134,5 @@ class TForm1 : public QWidget {
   TRatesForm* ratesForm_ = nullptr;
   TTaxesForm* taxesForm_ = nullptr;
 };
+
+}  // namespace quillo
