@@ -65,7 +65,7 @@ QRect SpinHalfRect(QSize size, SpinHalf half) {
 TSpinButton::TSpinButton(QWidget* parent)
     : QWidget(parent), timer_(std::make_unique<PreciseRepeatTimer>()) {
   setFocusPolicy(Qt::StrongFocus);
-  quillo::InstallAccessibleControls();
+  InstallAccessibleControls();
 }
 
 TSpinButton::~TSpinButton() = default;

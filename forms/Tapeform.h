@@ -31,7 +31,7 @@ class TTapeForm : public QDialog {
   // Asks the user for the file to save to; empty when they cancel.
   using FileChooser = std::function<QString(QWidget* parent)>;
 
-  TTapeForm(TapeModel& tape, const quillo::RegionalSettings& settings, QWidget* parent);
+  TTapeForm(TapeModel& tape, const RegionalSettings& settings, QWidget* parent);
   ~TTapeForm() override;
 
   // Tests answer the Save dialog themselves.
@@ -51,7 +51,7 @@ class TTapeForm : public QDialog {
 
   std::unique_ptr<Ui::TTapeForm> ui;
   TapeModel& tape_;
-  quillo::RegionalSettings settings_;
+  RegionalSettings settings_;
   FileChooser chooseFile_;
   bool followNewest_ = true;
 };

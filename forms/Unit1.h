@@ -35,10 +35,10 @@ class TTotalForm;
 
 // What the window uses of the system; tests pass their own.
 struct TForm1Services {
-  quillo::RegionalSettings settings;  // read once at start-up
-  QString profilePath;                // the program profile, an INI file
-  QString programFolder;              // where README.TXT is looked for, ending in "/"
-  quillo::ProgramLauncher launch;     // starts the text editor
+  RegionalSettings settings;  // read once at start-up
+  QString profilePath;        // the program profile, an INI file
+  QString programFolder;      // where README.TXT is looked for, ending in "/"
+  ProgramLauncher launch;     // starts the text editor
   // The local time of day, for the tape's lines.
   std::function<QTime()> timeOfDay = &QTime::currentTime;
 };
@@ -116,7 +116,7 @@ class TForm1 : public QWidget {
   void Settle();
   // Lists the rate book's entries above Edit Rates…, read anew each time.
   void Rates1Show();
-  void RateBookEntryClick(const quillo::RateBookEntry& entry);
+  void RateBookEntryClick(const RateBookEntry& entry);
   void PutAmount(const QString& amount);
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
@@ -130,7 +130,7 @@ class TForm1 : public QWidget {
   TapeModel* tape_ = nullptr;
   std::unique_ptr<SettleTimer> settleTimer_;
   // The calculation shown and not yet settled; none after an error.
-  std::optional<quillo::TapeLine> shownLine_;
+  std::optional<TapeLine> shownLine_;
   TRatesForm* ratesForm_ = nullptr;
   TTaxesForm* taxesForm_ = nullptr;
 };
