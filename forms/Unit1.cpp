@@ -295,7 +295,7 @@ void TForm1::AmountfromTotal1Click() {
     totalForm_ = new TTotalForm(services_.settings, this);
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
-    totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+    PlaceCompanion(*totalForm_, quillo::CompanionSide::kBelow);
     quillo::ConnectHandler(totalForm_, &TTotalForm::OnUse, this, &TForm1::TotalFormUse);
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
@@ -355,7 +355,7 @@ void TForm1::RateBookEntryClick(const quillo::RateBookEntry& entry) {
   }
   if (taxesForm_ == nullptr) {
     taxesForm_ = new TTaxesForm(services_.settings, this);
-    taxesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+    PlaceCompanion(*taxesForm_, quillo::CompanionSide::kBelow);
     connect(taxesForm_, &TTaxesForm::OnUse, this, &TForm1::PutAmount);
   }
   taxesForm_->ShowWithLayers(entry.layers, ui->Edit1->text());
@@ -370,9 +370,23 @@ void TForm1::EditRates1Click() {
       return quillo::SaveProfileRateBook(path, entries);
     };
     ratesForm_ = new TRatesForm(services_.settings, std::move(rates), this);
-    ratesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+    PlaceCompanion(*ratesForm_, quillo::CompanionSide::kBelow);
   }
   ratesForm_->ShowWithRate(ui->Edit2->text());
+}
+
+void TForm1::PlaceCompanion(QWidget& window, quillo::CompanionSide preferred) {
+  std::vector<QRect> taken;
+  const QWidget* const companions[] = {totalForm_, taxesForm_, ratesForm_, tapeForm_};
+  for (const QWidget* companion : companions) {
+    if (companion != nullptr && companion != &window && companion->isVisible()) {
+      taken.push_back(companion->frameGeometry());
+    }
+  }
+  // Not yet shown, the window has no frame; it gets one like the calculator's.
+  const QSize frame = window.size() + frameGeometry().size() - size();
+  window.move(quillo::CompanionPlace(preferred, frameGeometry(), frame,
+                                     screen()->availableGeometry(), taken));
 }
 
 void TForm1::CopyTax1Click() { QGuiApplication::clipboard()->setText(ui->Edit3->CopyText()); }
@@ -385,11 +399,7 @@ void TForm1::Tape1Click() {
     // Beside the calculator, whose boxes stay in view, or below it where the
     // screen has no room beside it; from then on it stays where the user
     // puts it.
-    const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
-    const QRect room = screen()->availableGeometry();
-    tapeForm_->move(room.contains(QRect(beside, tapeForm_->frameGeometry().size()))
-                        ? beside
-                        : frameGeometry().bottomLeft() + QPoint(0, 1));
+    PlaceCompanion(*tapeForm_, quillo::CompanionSide::kBeside);
   }
   quillo::BringToFront(*tapeForm_);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "CompanionPlace.h"
 #include "RateBook.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
@@ -117,6 +118,9 @@ class TForm1 : public QWidget {
   void PutAmount(const QString& amount);
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
+  // Moves a companion window, before it first shows, to where it covers
+  // neither the calculator nor the companions shown.
+  void PlaceCompanion(QWidget& window, quillo::CompanionSide preferred);
 
   std::unique_ptr<Ui::TForm1> ui;
   TForm1Services services_;
