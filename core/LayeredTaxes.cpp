@@ -110,18 +110,19 @@ LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
   };
   AmountSearchResult found = SearchAmountForTotal(ShownMoneyValue(total, settings),
                                                   total / TotalPerAmount(rates), totalOf, settings);
+  // The search read each amount as the calculator reads its text, so the
+  // answer's values come from what it found.
   const auto shownFor =
-      [&](const std::optional<std::string>& amount) -> std::optional<AmountAndShownTotal> {
+      [&](std::optional<FoundAmount>& amount) -> std::optional<AmountAndShownTotal> {
     if (!amount) return std::nullopt;
-    ComputeLayeredTaxValues(*amount, rates, settings, tried);
-    const long double shownTotal = tried.total;
-    return AmountAndShownTotal{*amount, MoneyText(shownTotal, settings), shownTotal};
+    return AmountAndShownTotal{std::move(amount->text), MoneyText(amount->total, settings),
+                               amount->total};
   };
   if (found.exact) {
     answer.exact = true;
-    ComputeLayeredTaxValues(found.amount, rates, settings, answer.values);
+    ComputeLayeredTaxValues(found.amount.value, rates, settings, answer.values);
     answer.taxes = LayeredTaxesText(answer.values, settings);
-    answer.amount = std::move(found.amount);
+    answer.amount = std::move(found.amount.text);
   } else {
     answer.below = shownFor(found.below);
     answer.above = shownFor(found.above);

@@ -162,6 +162,9 @@ TEST(LayeredAmountFromTotal, KeepsItsPromiseOnRandomCases) {
       ++exact;
       ASSERT_EQ(ComputeLayeredTaxes(answer.amount, layers, settings).total, answer.total)
           << context;
+      const LayeredTaxValues forward = ComputeLayeredTaxValues(answer.amount, layers, settings);
+      ASSERT_EQ(forward.taxes, answer.values.taxes) << context;
+      ASSERT_EQ(forward.total, answer.values.total) << context;
       const std::string smaller = AmountText(UnitsOf(answer.amount) - 1, decimals);
       ASSERT_LT(ValueOf(ComputeLayeredTaxes(smaller, layers, settings).total), ValueOf(total))
           << context;
@@ -171,6 +174,9 @@ TEST(LayeredAmountFromTotal, KeepsItsPromiseOnRandomCases) {
     ASSERT_EQ(UnitsOf(answer.below->amount) + 1, UnitsOf(answer.above->amount)) << context;
     ASSERT_EQ(ComputeLayeredTaxes(answer.below->amount, layers, settings).total,
               answer.below->total);
+    ASSERT_EQ(ComputeLayeredTaxValues(answer.above->amount, layers, settings).total,
+              answer.above->totalValue)
+        << context;
     ASSERT_LT(ValueOf(answer.below->total), ValueOf(total)) << context;
     ASSERT_GT(ValueOf(answer.above->total), ValueOf(total)) << context;
   }
