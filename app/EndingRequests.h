@@ -22,9 +22,9 @@
 #include <iterator>
 #include <memory>
 
-class TForm1;
-
 namespace quillo {
+
+class TForm1;
 
 class EndingRequests {
  public:

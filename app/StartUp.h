@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <optional>
 
-class QuilloApplication;
-
 namespace quillo {
+
+class QuilloApplication;
 
 // In a Wayland session asks Qt for its X11 platform (XWayland), unless the
 // user chose a platform in QT_QPA_PLATFORM: Wayland gives no client a way

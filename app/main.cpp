@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   const bool choseX11 = quillo::PreferX11InWaylandSession();
   const std::optional<QByteArray> unusableScaleFactor = quillo::SetAsideUnusableScaleFactor();
   quillo::WindowSystemFailureReport failureReport(commandLine);
-  QuilloApplication app(argc, argv);
+  quillo::QuilloApplication app(argc, argv);
   failureReport.End();
   fontConfiguration.Wait();
   // The platform and the scale are chosen; the editor and every other

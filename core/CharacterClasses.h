@@ -19,6 +19,12 @@ bool IsDigitMarkControlOrFormat(char32_t codePoint);
 //   '0', 'a', U+00B4 ACUTE ACCENT, U+200B, U+200D -> false
 bool IsCombiningMark(char32_t codePoint);
 
+// The viramas (canonical combining class 9), marks that join the letter
+// after them into one cluster with the letter before them.
+//   U+094D DEVANAGARI SIGN VIRAMA, U+0BCD, U+1039, U+17D2 -> true
+//   U+0942, U+0939, 'a', U+200D -> false
+bool IsVirama(char32_t codePoint);
+
 // The bidi controls (the Unicode property Bidi_Control): U+061C, U+200E,
 // U+200F, U+202A..U+202E and U+2066..U+2069. Any of them can reorder the
 // text around it, so that "$-8.00" reads as "8.00-$".

@@ -39,7 +39,7 @@ std::optional<std::string> ValidText(const KeySource& source, std::string_view k
 
 void ReadText(const KeySource& source, std::string_view key, std::size_t maxChars,
               std::string& field) {
-  if (const auto value = ValidText(source, key)) field = TruncateCodePoints(*value, maxChars);
+  if (const auto value = ValidText(source, key)) field = TruncateCharacters(*value, maxChars);
 }
 
 void ReadCharacter(const KeySource& source, std::string_view key, std::string& field) {
@@ -129,7 +129,7 @@ template <std::size_t N>
 void LoadNames(StringId first, std::size_t maxChars, std::array<std::string, N>& names) {
   for (std::size_t i = 0; i < N; ++i) {
     const auto id = static_cast<StringId>(static_cast<std::size_t>(first) + i);
-    names[i] = TruncateCodePoints(LoadStr(id), maxChars);
+    names[i] = TruncateCharacters(LoadStr(id), maxChars);
   }
 }
 

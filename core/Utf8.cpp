@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include "CharacterClasses.h"
+
 namespace quillo {
 namespace {
 
@@ -61,6 +63,25 @@ std::string_view TruncateCodePoints(std::string_view text, std::size_t maxCodePo
     }
   }
   return text;
+}
+
+std::string_view TruncateCharacters(std::string_view text, std::size_t maxCodePoints) {
+  const std::string_view byCodePoints = TruncateCodePoints(text, maxCodePoints);
+  if (byCodePoints.size() == text.size()) return text;
+  const std::u32string kept = CodePoints(byCodePoints);
+  const char32_t next = CodePoints(TruncateCodePoints(text.substr(byCodePoints.size()), 1))[0];
+  constexpr char32_t kZeroWidthJoiner = 0x200D;
+  // Whether a cut before kept[cut] would part two code points of one
+  // character.
+  const auto partsCharacter = [&](std::size_t cut) {
+    const char32_t after = cut == kept.size() ? next : kept[cut];
+    const char32_t before = kept[cut - 1];
+    return IsCombiningMark(after) || after == kZeroWidthJoiner || IsVirama(before) ||
+           before == kZeroWidthJoiner;
+  };
+  std::size_t cut = kept.size();
+  while (cut > 0 && partsCharacter(cut)) --cut;
+  return cut == 0 ? byCodePoints : TruncateCodePoints(text, cut);
 }
 
 std::u32string CodePoints(std::string_view text) {

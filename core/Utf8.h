@@ -21,6 +21,16 @@ std::size_t CodePointCount(std::string_view text);
 // On invalid text the cut still lies within text.
 std::string_view TruncateCodePoints(std::string_view text, std::size_t maxCodePoints);
 
+// The first maxCodePoints code points of valid UTF-8 text or fewer, so that
+// no character is cut from what it carries: the cut never leaves a combining
+// mark without its letter, nor a virama or zero-width joiner at the end
+// without the letter it joins. When no such cut exists (the first character
+// alone is longer), it is TruncateCodePoints's. The whole text when it is shorter.
+//   ("e\u0301t", 2) -> "e\u0301";  ("te\u0301", 2) -> "t";  ("e\u0301", 1) -> "e"
+//   ("\u092A\u0942\u0930\u094D\u0935\u093E\u0939\u094D\u0928", 7), the nine code
+//   points of the Hindi morning marker, -> its first six, "\u092A\u0942\u0930\u094D\u0935\u093E"
+std::string_view TruncateCharacters(std::string_view text, std::size_t maxCodePoints);
+
 // The code points of valid UTF-8 text: "a\u20AC" -> U"a\u20AC".
 // On invalid text it reads within text's bounds, its values meaningless.
 std::u32string CodePoints(std::string_view text);

@@ -7,6 +7,7 @@
 #include "Utf8Text.h"
 #include "ui_Aboutbx.h"
 
+namespace quillo {
 namespace {
 
 // Makes label as large as its text needs, as a label that sizes itself to
@@ -36,24 +37,24 @@ void FitToText(QLabel* label, const QRect& room) {
 }
 
 void ShowRow(QLabel* label, const std::string& text, const QRect& room) {
-  label->setText(quillo::FromUtf8(text));
+  label->setText(FromUtf8(text));
   FitToText(label, room);
 }
 
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : TAboutBox(std::make_unique<quillo::ProcSystemInfoSource>(), parent) {}
+    : TAboutBox(std::make_unique<ProcSystemInfoSource>(), parent) {}
 
-TAboutBox::TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source, QWidget* parent)
+TAboutBox::TAboutBox(std::unique_ptr<const SystemInfoSource> source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {
-  quillo::KeepOnScreen(*this);
+  KeepOnScreen(*this);
   FormCreate();
 }
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::FormCreate() { systemRows_ = quillo::ReadSystemRows(*source_); }
+void TAboutBox::FormCreate() { systemRows_ = ReadSystemRows(*source_); }
 
 void TAboutBox::setVisible(bool visible) {
   if (visible && !ui) BuildControls();
@@ -67,10 +68,10 @@ void TAboutBox::BuildControls() {
   move(property("designedPosition").toPoint());
   // The version of this very build, as `quillo --version` gives it.
   ui->Version->setText(ui->Version->text().arg(QUILLO_VERSION));
-  ui->Label5->setText(quillo::FromUtf8(systemRows_.os));
-  ui->Label6->setText(quillo::FromUtf8(systemRows_.kernel));
-  ui->Label7->setText(quillo::FromUtf8(systemRows_.mode));
-  ui->Label11->setText(quillo::FromUtf8(systemRows_.coprocessor));
+  ui->Label5->setText(FromUtf8(systemRows_.os));
+  ui->Label6->setText(FromUtf8(systemRows_.kernel));
+  ui->Label7->setText(FromUtf8(systemRows_.mode));
+  ui->Label11->setText(FromUtf8(systemRows_.coprocessor));
   const QRect room = ui->Panel1->contentsRect();
   for (QLabel* label : ui->Panel1->findChildren<QLabel*>()) {
     if (label != ui->ProgramIcon) FitToText(label, room);
@@ -79,7 +80,7 @@ void TAboutBox::BuildControls() {
 
 void TAboutBox::FormActivate() {
   const QRect room = ui->Panel1->contentsRect();
-  const auto rows = quillo::ReadMemoryRows(*source_);
+  const auto rows = ReadMemoryRows(*source_);
   ShowRow(ui->Label12, rows.memory, room);
   ShowRow(ui->Label13, rows.resources, room);
 }
@@ -89,3 +90,5 @@ void TAboutBox::showEvent(QShowEvent* event) {
   ui->OKButton->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
 }
+
+}  // namespace quillo

@@ -14,6 +14,8 @@ namespace Ui {
 class AboutBox;
 }
 
+namespace quillo {
+
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -21,8 +23,7 @@ class TAboutBox : public QDialog {
   // Figures of the running system.
   explicit TAboutBox(QWidget* parent = nullptr);
   // Figures from source.
-  explicit TAboutBox(std::unique_ptr<const quillo::SystemInfoSource> source,
-                     QWidget* parent = nullptr);
+  explicit TAboutBox(std::unique_ptr<const SystemInfoSource> source, QWidget* parent = nullptr);
   ~TAboutBox() override;
 
   // Builds the controls before the first showing.
@@ -37,6 +38,8 @@ class TAboutBox : public QDialog {
   void BuildControls();
 
   std::unique_ptr<Ui::AboutBox> ui;
-  std::unique_ptr<const quillo::SystemInfoSource> source_;
-  quillo::SystemRows systemRows_;
+  std::unique_ptr<const SystemInfoSource> source_;
+  SystemRows systemRows_;
 };
+
+}  // namespace quillo

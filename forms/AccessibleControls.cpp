@@ -8,6 +8,7 @@
 
 #include "TCalendar.h"
 #include "TSpinButton.h"
+#include "Unit1.h"
 
 namespace quillo {
 namespace {
@@ -273,20 +274,26 @@ QMenu* OwningMenu(const QAction& action) {
   return nullptr;
 }
 
+// Whether className, as Qt hands it to a factory, names class Control.
+template <typename Control>
+bool Names(const QString& className) {
+  return className == QLatin1String(Control::staticMetaObject.className());
+}
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   // The calculator is the program's main window, not a filler.
-  if (className == QLatin1String("TForm1")) {
+  if (Names<TForm1>(className)) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
-  if (className == QLatin1String("QAction")) {
+  if (Names<QAction>(className)) {
     auto* action = static_cast<QAction*>(object);
     QMenu* menu = action->isCheckable() ? OwningMenu(*action) : nullptr;
     return menu != nullptr ? new AccessibleCheckMenuItem(action, menu) : nullptr;
   }
-  if (className == QLatin1String("TSpinButton")) {
+  if (Names<TSpinButton>(className)) {
     return new AccessibleSpinButton(static_cast<TSpinButton*>(object));
   }
-  if (className == QLatin1String("TCalendar")) {
+  if (Names<TCalendar>(className)) {
     return new AccessibleMonthGrid(static_cast<TCalendar*>(object));
   }
   return nullptr;

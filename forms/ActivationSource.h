@@ -39,7 +39,7 @@ class ActivationSource : public QObject {
   void WindowShown() { shown_ = true; }
 
  signals:
-  void Activated(quillo::ActivatedFrom from);
+  void Activated(ActivatedFrom from);
 
  private:
   void FocusWindowChanged(QWindow* now);

@@ -12,17 +12,18 @@
 #include "Utf8Text.h"
 #include "ui_Calform.h"
 
-TCalendarForm::TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent)
+namespace quillo {
+
+TCalendarForm::TCalendarForm(const RegionalSettings& settings, QWidget* parent)
     // A dialog-type window is transient for its parent and so comes in front
     // of a top-most calculator; the title hint alone gives a caption with no
     // title-bar buttons, declared to the window manager on showing.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      activation_(new quillo::ActivationSource(this)),
+      activation_(new ActivationSource(this)),
       settings_(settings) {
   setAttribute(Qt::WA_QuitOnClose, false);
-  quillo::KeepOnScreen(*this);
-  quillo::ConnectHandler(activation_, &quillo::ActivationSource::Activated, this,
-                         &TCalendarForm::Activated);
+  KeepOnScreen(*this);
+  ConnectHandler(activation_, &ActivationSource::Activated, this, &TCalendarForm::Activated);
 }
 
 TCalendarForm::~TCalendarForm() {
@@ -48,17 +49,16 @@ void TCalendarForm::BuildControls() {
   move(property("framePosition").toPoint());
 
   ui->Calendar1->SetShortDayNames(settings_.ShortDayNames);
-  quillo::ConnectHandler(ui->Calendar1, &TCalendar::OnChange, this,
-                         &TCalendarForm::Calendar1Change);
-  quillo::ConnectHandler(ui->SpinButton1, &TSpinButton::OnUpClick, this,
-                         &TCalendarForm::SpinButton1UpClick);
-  quillo::ConnectHandler(ui->SpinButton1, &TSpinButton::OnDownClick, this,
-                         &TCalendarForm::SpinButton1DownClick);
-  quillo::ConnectHandler(ui->SpinButton2, &TSpinButton::OnUpClick, this,
-                         &TCalendarForm::SpinButton2UpClick);
-  quillo::ConnectHandler(ui->SpinButton2, &TSpinButton::OnDownClick, this,
-                         &TCalendarForm::SpinButton2DownClick);
-  quillo::ConnectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
+  ConnectHandler(ui->Calendar1, &TCalendar::OnChange, this, &TCalendarForm::Calendar1Change);
+  ConnectHandler(ui->SpinButton1, &TSpinButton::OnUpClick, this,
+                 &TCalendarForm::SpinButton1UpClick);
+  ConnectHandler(ui->SpinButton1, &TSpinButton::OnDownClick, this,
+                 &TCalendarForm::SpinButton1DownClick);
+  ConnectHandler(ui->SpinButton2, &TSpinButton::OnUpClick, this,
+                 &TCalendarForm::SpinButton2UpClick);
+  ConnectHandler(ui->SpinButton2, &TSpinButton::OnDownClick, this,
+                 &TCalendarForm::SpinButton2DownClick);
+  ConnectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
 
   // Today's date is in place before the first activation, so the window is
   // right even where the window manager does not activate it.
@@ -70,12 +70,12 @@ void TCalendarForm::SetTodaySource(std::function<QDate()> today) { today_ = std:
 void TCalendarForm::showEvent(QShowEvent* event) {
   // A window coming back from being minimised is shown spontaneously.
   if (!event->spontaneous()) activation_->WindowShown();
-  quillo::DeclareTitleOnlyBorder(*this);
+  DeclareTitleOnlyBorder(*this);
   QDialog::showEvent(event);
 }
 
-void TCalendarForm::Activated(quillo::ActivatedFrom from) {
-  if (ui && (from == quillo::ActivatedFrom::kShown || from == quillo::ActivatedFrom::kOwnWindow)) {
+void TCalendarForm::Activated(ActivatedFrom from) {
+  if (ui && (from == ActivatedFrom::kShown || from == ActivatedFrom::kOwnWindow)) {
     FormActivate();
   }
 }
@@ -100,23 +100,22 @@ void TCalendarForm::FormActivate() {
   const QDate today = today_();
   try {
     ui->Calendar1->SetCalendarDate({today.year(), today.month(), today.day()});
-  } catch (const quillo::EDateError&) {
+  } catch (const EDateError&) {
     // A clock outside 0001..9999 leaves the grid on its date.
   }
   Calendar1Change();
 }
 
 void TCalendarForm::Calendar1Change() {
-  const quillo::Date date = ui->Calendar1->CalendarDate();
-  const std::string text = quillo::FormatDate(settings_.sShortDate, date, settings_);
-  dateText_ = quillo::TruncateCodePoints(text, kDateTextChars);
-  ui->Panel1->setText(
-      quillo::FromUtf8(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
+  const Date date = ui->Calendar1->CalendarDate();
+  const std::string text = FormatDate(settings_.sShortDate, date, settings_);
+  dateText_ = TruncateCodePoints(text, kDateTextChars);
+  ui->Panel1->setText(FromUtf8(settings_.LongMonthNames[static_cast<std::size_t>(date.month - 1)]));
   ui->Panel2->setText(QString::number(date.year));
-  ui->Panel3->setText(quillo::FromUtf8(dateText_));
+  ui->Panel3->setText(FromUtf8(dateText_));
   constexpr int kMonthsPerYear = 12;
   ui->SpinButton1->SetAccessibleValue(date.month, 1, kMonthsPerYear);
-  ui->SpinButton2->SetAccessibleValue(date.year, quillo::kMinYear, quillo::kMaxYear);
+  ui->SpinButton2->SetAccessibleValue(date.year, kMinYear, kMaxYear);
   // A screen reader on the grid hears which day the arrow keys reached.
   ui->Calendar1->setAccessibleDescription(ui->Panel3->text());
 }
@@ -127,3 +126,5 @@ void TCalendarForm::SpinButton2UpClick() { ui->Calendar1->NextYear(); }
 void TCalendarForm::SpinButton2DownClick() { ui->Calendar1->PrevYear(); }
 
 void TCalendarForm::BitBtn1Click() { hide(); }
+
+}  // namespace quillo

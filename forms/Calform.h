@@ -4,7 +4,7 @@
 // the short date shown around it.
 //
 // Created hidden and owned by the calculator window, with its controls built
-// on the first showing; show it with quillo::BringToFront, which also brings
+// on the first showing; show it with BringToFront, which also brings
 // it back from being minimised. It is a dialog-type window transient for
 // its parent, so it stays in front of a top-most calculator, and it is not
 // modal. Closing it only hides it.
@@ -27,6 +27,8 @@ namespace Ui {
 class TCalendarForm;
 }
 
+namespace quillo {
+
 class TCalendarForm : public QDialog {
   Q_OBJECT
 
@@ -34,7 +36,7 @@ class TCalendarForm : public QDialog {
   // Longest kept date text, in characters.
   static constexpr std::size_t kDateTextChars = 255;
 
-  TCalendarForm(const quillo::RegionalSettings& settings, QWidget* parent);
+  TCalendarForm(const RegionalSettings& settings, QWidget* parent);
   ~TCalendarForm() override;
 
   // Where today's date comes from; QDate::currentDate unless replaced.
@@ -51,7 +53,7 @@ class TCalendarForm : public QDialog {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void Activated(quillo::ActivatedFrom from);
+  void Activated(ActivatedFrom from);
   void FormActivate();
   void Calendar1Change();
   void SpinButton1UpClick();
@@ -64,10 +66,12 @@ class TCalendarForm : public QDialog {
   void FitOuterSize();
 
   std::unique_ptr<Ui::TCalendarForm> ui;
-  quillo::ActivationSource* activation_;
-  quillo::RegionalSettings settings_;
+  ActivationSource* activation_;
+  RegionalSettings settings_;
   std::function<QDate()> today_ = &QDate::currentDate;
   std::string dateText_;
   QSize outerSize_;
   bool outerSizeFitted_ = false;
 };
+
+}  // namespace quillo

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace quillo {
 namespace {
 
 void ApplyFontPixelSize(QWidget& widget) {
@@ -24,3 +25,5 @@ void ApplyFontPixelSizes(QWidget& window) {
   for (QWidget* widget : window.findChildren<QWidget*>()) ApplyFontPixelSize(*widget);
   ApplyFontPixelSize(window);
 }
+
+}  // namespace quillo

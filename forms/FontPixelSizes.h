@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace quillo {
+
 // Sets the font pixel size of each descendant of window that has a
 // "fontPixelSize", then that of window; the others inherit as usual.
 void ApplyFontPixelSizes(QWidget& window);
+
+}  // namespace quillo

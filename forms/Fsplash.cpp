@@ -9,6 +9,7 @@
 #include "ProgramPicture.h"
 #include "ui_Fsplash.h"
 
+namespace quillo {
 namespace {
 
 // The longest start-up waits for the splash window to be painted.
@@ -65,3 +66,5 @@ bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+}  // namespace quillo

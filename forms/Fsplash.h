@@ -9,6 +9,8 @@ namespace Ui {
 class TSplashForm;
 }
 
+namespace quillo {
+
 class TSplashForm : public QWidget {
   Q_OBJECT
 
@@ -29,3 +31,5 @@ class TSplashForm : public QWidget {
   std::unique_ptr<Ui::TSplashForm> ui;
   bool painted_ = false;
 };
+
+}  // namespace quillo

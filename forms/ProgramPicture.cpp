@@ -7,6 +7,8 @@
 #include <QResource>
 #include <QString>
 
+namespace quillo {
+
 QImage ProgramPicture(int size) {
   const QByteArray png =
       QResource(QStringLiteral(":/icons/quillo-%1.png").arg(size)).uncompressedData();
@@ -37,3 +39,5 @@ QIcon ProgramIcon() {
     icon.addPixmap(QPixmap::fromImage(ProgramPicture(size)));
   return icon;
 }
+
+}  // namespace quillo

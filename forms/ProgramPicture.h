@@ -6,6 +6,8 @@
 #include <QImage>
 #include <array>
 
+namespace quillo {
+
 // The sizes of the picture, in pixels: resources :/icons/quillo-SIZE.png.
 inline constexpr std::array<int, 4> kProgramPictureSizes{16, 32, 48, 256};
 
@@ -19,3 +21,5 @@ QImage ProgramPicture(int size);
 // The window icon: the picture in each of kProgramPictureSizes, so that a
 // window manager, a task bar or a dock takes the size it shows unscaled.
 QIcon ProgramIcon();
+
+}  // namespace quillo

@@ -6,6 +6,8 @@
 #include "Errors.h"
 #include "Utf8Text.h"
 
+namespace quillo {
+
 QuilloApplication::QuilloApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void QuilloApplication::SetTitle(const QString& title) { title_ = title; }
@@ -21,13 +23,15 @@ bool QuilloApplication::notify(QObject* receiver, QEvent* event) {
 void QuilloApplication::ReportErrors(const std::function<void()>& handler) {
   const auto show = [](const QString& message) {
     const auto* application = qobject_cast<QuilloApplication*>(QCoreApplication::instance());
-    quillo::ShowErrorBox(application ? application->Title() : QString(), message);
+    ShowErrorBox(application ? application->Title() : QString(), message);
   };
   try {
     handler();
-  } catch (const quillo::Exception& error) {
-    show(quillo::FromUtf8(error.Message()));
+  } catch (const Exception& error) {
+    show(FromUtf8(error.Message()));
   } catch (const std::exception& error) {
-    show(quillo::FromUtf8(error.what()));
+    show(FromUtf8(error.what()));
   }
 }
+
+}  // namespace quillo

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace quillo {
+
 class QuilloApplication : public QApplication {
   Q_OBJECT
 
@@ -22,7 +24,7 @@ class QuilloApplication : public QApplication {
   // the event has no further effect.
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Runs handler; a quillo::Exception or other std::exception it raises goes
+  // Runs handler; a Exception or other std::exception it raises goes
   // no further and is shown in the error box, with the title of the running
   // QuilloApplication as caption. Handlers run from signals go through here
   // too, so that no error crosses Qt's signal delivery, and so that errors
@@ -32,3 +34,5 @@ class QuilloApplication : public QApplication {
  private:
   QString title_;
 };
+
+}  // namespace quillo

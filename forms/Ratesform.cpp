@@ -13,9 +13,8 @@
 #include "Utf8Text.h"
 #include "ui_Ratesform.h"
 
+namespace quillo {
 namespace {
-
-using quillo::FromUtf8;
 
 // Every line of the message line's text is shown: it is never elided.
 constexpr int kEveryLine = std::numeric_limits<int>::max();
@@ -29,7 +28,7 @@ std::string LayerDecimalSeparator(const std::string& sDecimal) {
 
 }  // namespace
 
-TRatesForm::TRatesForm(const quillo::RegionalSettings& settings, TRatesFormServices services,
+TRatesForm::TRatesForm(const RegionalSettings& settings, TRatesFormServices services,
                        QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
@@ -39,7 +38,7 @@ TRatesForm::TRatesForm(const quillo::RegionalSettings& settings, TRatesFormServi
   setAttribute(Qt::WA_QuitOnClose, false);
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
-  quillo::KeepOnScreen(*this);
+  KeepOnScreen(*this);
   designedLineHeight_ = ui->Label3->height();
   connect(ui->ListBox1, &QListWidget::currentRowChanged, this, &TRatesForm::ListBox1Change);
   connect(ui->Button1, &QPushButton::clicked, this, &TRatesForm::Button1Click);
@@ -58,14 +57,14 @@ void TRatesForm::ShowWithRate(const QString& rate) {
   book_ = services_.load();
   FillList(book_.entries.empty() ? -1 : 0);
   ShowMessage({});
-  quillo::BringToFront(*this);
+  BringToFront(*this);
   ui->ListBox1->setFocus(Qt::TabFocusReason);
 }
 
 void TRatesForm::FillList(int chosen) {
   const QSignalBlocker quiet(ui->ListBox1);
   ui->ListBox1->clear();
-  for (const quillo::RateBookEntry& entry : book_.entries) {
+  for (const RateBookEntry& entry : book_.entries) {
     ui->ListBox1->addItem(FromUtf8(entry.name));
   }
   ui->ListBox1->setCurrentRow(chosen);
@@ -77,9 +76,9 @@ void TRatesForm::ListBox1Change() {
   const int row = ui->ListBox1->currentRow();
   const bool chosen = row >= 0 && row < static_cast<int>(book_.entries.size());
   if (chosen) {
-    const quillo::RateBookEntry& entry = book_.entries[static_cast<std::size_t>(row)];
+    const RateBookEntry& entry = book_.entries[static_cast<std::size_t>(row)];
     ui->Edit1->setText(FromUtf8(entry.name));
-    ui->Edit2->setText(FromUtf8(quillo::TaxLayersText(entry.layers, decimalSeparator_)));
+    ui->Edit2->setText(FromUtf8(TaxLayersText(entry.layers, decimalSeparator_)));
   }
   ui->Button3->setEnabled(chosen);
   ui->Button4->setEnabled(chosen && row > 0);
@@ -90,25 +89,23 @@ void TRatesForm::ListBox1Change() {
 // the end when none is chosen.
 void TRatesForm::Button1Click() {
   const std::string name = ui->Edit1->text().trimmed().toStdString();
-  const std::optional<std::vector<quillo::TaxLayer>> layers =
-      quillo::ParseTaxLayers(ui->Edit2->text().toStdString(), decimalSeparator_);
+  const std::optional<std::vector<TaxLayer>> layers =
+      ParseTaxLayers(ui->Edit2->text().toStdString(), decimalSeparator_);
   const int row = ui->ListBox1->currentRow();
-  if (!quillo::IsRateBookName(name)) {
+  if (!IsRateBookName(name)) {
     ShowMessage(tr("A rate needs a name without \"=\" that does not begin with \";\" or \"[\"."));
     ui->Edit1->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!layers) {
     //: %1 is an example with the regional decimal separator.
-    ShowMessage(tr("Type each tax as a rate in percent and a name, separated by \";\": %1.")
-                    .arg(FromUtf8(quillo::TaxLayersText({{"5", "GST"}, {"9.975", "QST"}},
-                                                        decimalSeparator_))));
+    ShowMessage(
+        tr("Type each tax as a rate in percent and a name, separated by \";\": %1.")
+            .arg(FromUtf8(TaxLayersText({{"5", "GST"}, {"9.975", "QST"}}, decimalSeparator_))));
     ui->Edit2->setFocus(Qt::OtherFocusReason);
     return;
   }
-  const auto sameName = [&](const std::string& other) {
-    return quillo::SameRateBookName(other, name);
-  };
+  const auto sameName = [&](const std::string& other) { return SameRateBookName(other, name); };
   bool taken = std::any_of(book_.unreadable.begin(), book_.unreadable.end(), sameName);
   for (std::size_t i = 0; i < book_.entries.size(); ++i) {
     taken = taken || (static_cast<int>(i) != row && sameName(book_.entries[i].name));
@@ -118,7 +115,7 @@ void TRatesForm::Button1Click() {
     ui->Edit1->setFocus(Qt::OtherFocusReason);
     return;
   }
-  std::vector<quillo::RateBookEntry> entries = book_.entries;
+  std::vector<RateBookEntry> entries = book_.entries;
   if (row >= 0) {
     entries[static_cast<std::size_t>(row)] = {name, *layers};
     Store(entries, row);
@@ -140,7 +137,7 @@ void TRatesForm::Button2Click() {
 void TRatesForm::Button3Click() {
   const int row = ui->ListBox1->currentRow();
   if (row < 0) return;
-  std::vector<quillo::RateBookEntry> entries = book_.entries;
+  std::vector<RateBookEntry> entries = book_.entries;
   entries.erase(entries.begin() + row);
   Store(entries, std::min(row, static_cast<int>(entries.size()) - 1));
 }
@@ -149,7 +146,7 @@ void TRatesForm::MoveChosen(int by) {
   const int row = ui->ListBox1->currentRow();
   const int to = row + by;
   if (row < 0 || to < 0 || to >= static_cast<int>(book_.entries.size())) return;
-  std::vector<quillo::RateBookEntry> entries = book_.entries;
+  std::vector<RateBookEntry> entries = book_.entries;
   std::swap(entries[static_cast<std::size_t>(row)], entries[static_cast<std::size_t>(to)]);
   Store(entries, to);
 }
@@ -161,7 +158,7 @@ void TRatesForm::Button6Click() {
   ShowMessage(tr("Name the rate and choose Save."));
 }
 
-void TRatesForm::Store(const std::vector<quillo::RateBookEntry>& entries, int chosen) {
+void TRatesForm::Store(const std::vector<RateBookEntry>& entries, int chosen) {
   if (!services_.save(entries)) {
     ShowMessage(tr("The rates could not be written to the profile."));
     return;
@@ -180,8 +177,8 @@ void TRatesForm::ShowMessage(const QString& message) {
     for (const std::string& name : book_.unreadable) names << FromUtf8(name);
     lines << tr("Not read from the profile: %1").arg(names.join(", "));
   }
-  QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->Label3->font(),
-                                         ui->Label3->contentsRect().width(), kEveryLine);
+  QString wrapped = WrappedLines(lines.join('\n'), ui->Label3->font(),
+                                 ui->Label3->contentsRect().width(), kEveryLine);
   ui->Label3->setText(wrapped.replace('\n', QChar::LineSeparator));
   ui->Label3->setAccessibleDescription(lines.join(QChar::LineSeparator));
   // The message line grows, and the window with it, when its text needs
@@ -192,3 +189,5 @@ void TRatesForm::ShowMessage(const QString& message) {
   ui->Label3->resize(ui->Label3->width(), needed);
   setFixedHeight(height() + grow);
 }
+
+}  // namespace quillo

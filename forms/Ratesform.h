@@ -22,20 +22,21 @@ namespace Ui {
 class TRatesForm;
 }
 
+namespace quillo {
+
 // Where the window keeps the rate book; tests pass their own.
 struct TRatesFormServices {
-  std::function<quillo::RateBook()> load;
+  std::function<RateBook()> load;
   // Writes entries as the whole rate book; false when the profile could not
   // be written, and it is as it was.
-  std::function<bool(const std::vector<quillo::RateBookEntry>&)> save;
+  std::function<bool(const std::vector<RateBookEntry>&)> save;
 };
 
 class TRatesForm : public QDialog {
   Q_OBJECT
 
  public:
-  TRatesForm(const quillo::RegionalSettings& settings, TRatesFormServices services,
-             QWidget* parent);
+  TRatesForm(const RegionalSettings& settings, TRatesFormServices services, QWidget* parent);
   ~TRatesForm() override;
 
   // Shows the window in front with the rate book read anew; rate is the
@@ -51,7 +52,7 @@ class TRatesForm : public QDialog {
   void Button6Click();
   // Writes entries and shows them with the one at chosen selected; on a
   // failure the window keeps what it had and says so.
-  void Store(const std::vector<quillo::RateBookEntry>& entries, int chosen);
+  void Store(const std::vector<RateBookEntry>& entries, int chosen);
   void FillList(int chosen);
   void ShowMessage(const QString& message);
 
@@ -59,7 +60,9 @@ class TRatesForm : public QDialog {
   TRatesFormServices services_;
   // The separator that rates are typed with here.
   std::string decimalSeparator_;
-  quillo::RateBook book_;
+  RateBook book_;
   QString calculatorRate_;
   int designedLineHeight_ = 0;
 };
+
+}  // namespace quillo

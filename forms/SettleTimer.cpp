@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+namespace quillo {
 namespace {
 
 class QtSettleTimer final : public SettleTimer {
@@ -26,3 +27,5 @@ class QtSettleTimer final : public SettleTimer {
 }  // namespace
 
 std::unique_ptr<SettleTimer> MakeQtSettleTimer() { return std::make_unique<QtSettleTimer>(); }
+
+}  // namespace quillo

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace quillo {
+
 class SettleTimer {
  public:
   virtual ~SettleTimer() = default;
@@ -17,3 +19,5 @@ class SettleTimer {
 };
 
 std::unique_ptr<SettleTimer> MakeQtSettleTimer();
+
+}  // namespace quillo

@@ -13,6 +13,8 @@
 #include "AccessibleControls.h"
 #include "Utf8Text.h"
 
+namespace quillo {
+
 namespace calendar {
 namespace {
 
@@ -34,7 +36,7 @@ int IndexAt(int offset, int cellExtent, int lineWidth, int count) {
 
 // The column of day 1, counted from the first column.
 int FirstDayColumn(int year, int month, int startOfWeek) {
-  const int weekday = quillo::DayOfWeek(quillo::Date{year, month, 1});
+  const int weekday = DayOfWeek(Date{year, month, 1});
   return (weekday - startOfWeek + kColumns) % kColumns;
 }
 
@@ -64,18 +66,18 @@ int DayAtCell(int year, int month, int startOfWeek, Cell cell) {
   if (cell.row < 1) return 0;
   const int day =
       (cell.row - 1) * kColumns + cell.column - FirstDayColumn(year, month, startOfWeek) + 1;
-  return day >= 1 && day <= quillo::DaysInMonth(year, month) ? day : 0;
+  return day >= 1 && day <= DaysInMonth(year, month) ? day : 0;
 }
 
 }  // namespace calendar
 
 TCalendar::TCalendar(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
-  quillo::InstallAccessibleControls();
+  InstallAccessibleControls();
 }
 
-void TCalendar::SetCalendarDate(quillo::Date date) {
-  date_ = quillo::EncodeDate(date.year, date.month, date.day);
+void TCalendar::SetCalendarDate(Date date) {
+  date_ = EncodeDate(date.year, date.month, date.day);
   update();
   NotifyAssistiveTechnology();
   emit OnChange();
@@ -125,8 +127,8 @@ void TCalendar::SetStartOfWeek(int weekday) {
   update();
 }
 
-void TCalendar::SetShortDayNames(const std::array<std::string, quillo::kDaysPerWeek>& names) {
-  for (std::size_t i = 0; i < names.size(); ++i) dayNames_[i] = quillo::FromUtf8(names[i]);
+void TCalendar::SetShortDayNames(const std::array<std::string, kDaysPerWeek>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) dayNames_[i] = FromUtf8(names[i]);
   updateGeometry();
   update();
 }
@@ -135,11 +137,11 @@ void TCalendar::NextMonth() { SetCalendarDate(quillo::NextMonth(date_)); }
 void TCalendar::PrevMonth() { SetCalendarDate(quillo::PrevMonth(date_)); }
 
 void TCalendar::NextYear() {
-  for (const quillo::Date step : quillo::NextYearSteps(date_)) SetCalendarDate(step);
+  for (const Date step : NextYearSteps(date_)) SetCalendarDate(step);
 }
 
 void TCalendar::PrevYear() {
-  for (const quillo::Date step : quillo::PrevYearSteps(date_)) SetCalendarDate(step);
+  for (const Date step : PrevYearSteps(date_)) SetCalendarDate(step);
 }
 
 QSize TCalendar::sizeHint() const {
@@ -211,16 +213,18 @@ void TCalendar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
       return MoveByDays(1);
     case Qt::Key_Up:
-      return MoveByDays(-quillo::kDaysPerWeek);
+      return MoveByDays(-kDaysPerWeek);
     case Qt::Key_Down:
-      return MoveByDays(quillo::kDaysPerWeek);
+      return MoveByDays(kDaysPerWeek);
     default:
       return QWidget::keyPressEvent(event);
   }
 }
 
 void TCalendar::MoveByDays(long days) {
-  const long target = quillo::DayNumber(date_) + days;
-  if (target < 0 || target > quillo::kLastDayNumber) return;
-  SetCalendarDate(quillo::DateOfDayNumber(target));
+  const long target = DayNumber(date_) + days;
+  if (target < 0 || target > kLastDayNumber) return;
+  SetCalendarDate(DateOfDayNumber(target));
 }
+
+}  // namespace quillo

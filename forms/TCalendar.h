@@ -11,13 +11,15 @@
 
 #include "Dates.h"
 
+namespace quillo {
+
 // Where things lie in the 7 x 7 grid. Cells are equal: each column is
 // (width - 6 lines) / 7 wide and each row (height - 6 lines) / 7 high,
 // rounded down, with a grid line between neighbours; pixels left over lie
 // right and below the last cells and belong to no cell.
 namespace calendar {
 
-constexpr int kColumns = quillo::kDaysPerWeek;
+constexpr int kColumns = kDaysPerWeek;
 constexpr int kRows = 7;  // the header row and up to six weeks
 
 struct Cell {
@@ -58,9 +60,9 @@ class TCalendar : public QWidget {
 
   explicit TCalendar(QWidget* parent = nullptr);
 
-  quillo::Date CalendarDate() const { return date_; }
+  Date CalendarDate() const { return date_; }
   // Throws EDateError for a date outside the calendar; the date stays.
-  void SetCalendarDate(quillo::Date date);
+  void SetCalendarDate(Date date);
   int Year() const { return date_.year; }
   int Month() const { return date_.month; }
   int Day() const { return date_.day; }
@@ -69,7 +71,7 @@ class TCalendar : public QWidget {
   int StartOfWeek() const { return startOfWeek_; }
   void SetStartOfWeek(int weekday);
   // The header texts, Sunday first.
-  void SetShortDayNames(const std::array<std::string, quillo::kDaysPerWeek>& names);
+  void SetShortDayNames(const std::array<std::string, kDaysPerWeek>& names);
 
   // The steps of the month and year spin buttons; they throw EDateError
   // where the date would leave the range, and the date stays.
@@ -100,10 +102,12 @@ class TCalendar : public QWidget {
   void NotifyAssistiveTechnology();
   void NotifyFocusedDay();
 
-  quillo::Date date_;
+  Date date_;
   int startOfWeek_ = 0;
-  std::array<QString, quillo::kDaysPerWeek> dayNames_;
+  std::array<QString, kDaysPerWeek> dayNames_;
   // The month whose day numbers screen readers were last told about.
   int notifiedYear_ = 0;
   int notifiedMonth_ = 0;
 };
+
+}  // namespace quillo

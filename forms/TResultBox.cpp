@@ -13,6 +13,7 @@
 
 #include "TextFit.h"
 
+namespace quillo {
 namespace {
 
 // QLineEdit's own margins round its text, inside the style's contents rect.
@@ -150,3 +151,5 @@ void TResultBox::keyPressEvent(QKeyEvent* event) {
     selectAll();
   }
 }
+
+}  // namespace quillo

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QString>
 
+namespace quillo {
+
 class TResultBox : public QLineEdit {
   Q_OBJECT
 
@@ -53,3 +55,5 @@ class TResultBox : public QLineEdit {
   QString copyText_;
   bool fitting_ = false;
 };
+
+}  // namespace quillo

@@ -10,6 +10,7 @@
 
 #include "AccessibleControls.h"
 
+namespace quillo {
 namespace {
 
 // Qt's own auto-repeat timer is coarse (it drifts by 20 ms and more); a
@@ -64,7 +65,7 @@ QRect SpinHalfRect(QSize size, SpinHalf half) {
 TSpinButton::TSpinButton(QWidget* parent)
     : QWidget(parent), timer_(std::make_unique<PreciseRepeatTimer>()) {
   setFocusPolicy(Qt::StrongFocus);
-  quillo::InstallAccessibleControls();
+  InstallAccessibleControls();
 }
 
 TSpinButton::~TSpinButton() = default;
@@ -180,3 +181,5 @@ void TSpinButton::EndHold() {
   pointerOnHeld_ = false;
   update();
 }
+
+}  // namespace quillo

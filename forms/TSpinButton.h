@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace quillo {
+
 // The halves of a spin button, and where they lie: the upper half is the top
 // height / 2 rows, the lower half the rest (20 of 39 rows).
 enum class SpinHalf { kNone, kUp, kDown };
@@ -79,3 +81,5 @@ class TSpinButton : public QWidget {
   int accessibleMinimum_ = 0;
   int accessibleMaximum_ = 0;
 };
+
+}  // namespace quillo

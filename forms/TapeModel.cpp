@@ -5,9 +5,9 @@
 
 #include "Utf8Text.h"
 
-using quillo::FromUtf8;
+namespace quillo {
 
-void TapeModel::Add(const quillo::TapeLine& line) {
+void TapeModel::Add(const TapeLine& line) {
   if (!lines_.empty() && lines_.back().SameCalculation(line)) return;
   if (lines_.size() == kMaxLines) {
     beginRemoveRows({}, 0, 0);
@@ -74,7 +74,7 @@ int TapeModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kColumnCount;
 }
 
-QString TapeModel::Cell(const quillo::TapeLine& line, int column) const {
+QString TapeModel::Cell(const TapeLine& line, int column) const {
   switch (column) {
     case kAmount:
       return FromUtf8(line.amount);
@@ -96,7 +96,7 @@ QString TapeModel::Cell(const quillo::TapeLine& line, int column) const {
 
 QVariant TapeModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const quillo::TapeLine& line = lines_[static_cast<std::size_t>(index.row())];
+  const TapeLine& line = lines_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -130,3 +130,5 @@ QVariant TapeModel::headerData(int section, Qt::Orientation orientation, int rol
       return {};
   }
 }
+
+}  // namespace quillo

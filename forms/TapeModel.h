@@ -12,6 +12,8 @@
 
 #include "TapeLine.h"
 
+namespace quillo {
+
 class TapeModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -22,12 +24,12 @@ class TapeModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   // Adds line at the end unless it is the same calculation as the last one.
-  void Add(const quillo::TapeLine& line);
+  void Add(const TapeLine& line);
   // Removes the lines at these rows, in any order.
   void RemoveLines(QList<int> rows);
   void Clear();
 
-  const std::deque<quillo::TapeLine>& Lines() const { return lines_; }
+  const std::deque<TapeLine>& Lines() const { return lines_; }
 
   // The lines at rows (every line when rows is empty), in tape order, as
   // tab-separated text: the column headers, then one line each, every line
@@ -41,7 +43,9 @@ class TapeModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  private:
-  QString Cell(const quillo::TapeLine& line, int column) const;
+  QString Cell(const TapeLine& line, int column) const;
 
-  std::deque<quillo::TapeLine> lines_;
+  std::deque<TapeLine> lines_;
 };
+
+}  // namespace quillo

@@ -21,6 +21,7 @@
 #include "TapeModel.h"
 #include "ui_Tapeform.h"
 
+namespace quillo {
 namespace {
 
 QString ChooseCsvFile(QWidget* parent) {
@@ -37,7 +38,7 @@ QString ChooseCsvFile(QWidget* parent) {
 
 }  // namespace
 
-TTapeForm::TTapeForm(TapeModel& tape, const quillo::RegionalSettings& settings, QWidget* parent)
+TTapeForm::TTapeForm(TapeModel& tape, const RegionalSettings& settings, QWidget* parent)
     // A dialog-type window is transient for its parent and so comes in front
     // of a top-most calculator.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,7 +50,7 @@ TTapeForm::TTapeForm(TapeModel& tape, const quillo::RegionalSettings& settings, 
   setAttribute(Qt::WA_QuitOnClose, false);
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
-  quillo::KeepOnScreen(*this);
+  KeepOnScreen(*this);
   QTableView& view = *ui->TapeView;
   view.setModel(&tape_);
   // Rows of one height let the view place any of 10 000 lines without
@@ -66,10 +67,10 @@ TTapeForm::TTapeForm(TapeModel& tape, const quillo::RegionalSettings& settings, 
   connect(&tape_, &TapeModel::rowsInserted, this, [this] {
     if (followNewest_) ui->TapeView->scrollToBottom();
   });
-  quillo::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &TTapeForm::Button1Click);
-  quillo::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &TTapeForm::Button2Click);
-  quillo::ConnectHandler(ui->Button3, &QPushButton::clicked, this, &TTapeForm::Button3Click);
-  quillo::ConnectHandler(ui->Button4, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectHandler(ui->Button1, &QPushButton::clicked, this, &TTapeForm::Button1Click);
+  ConnectHandler(ui->Button2, &QPushButton::clicked, this, &TTapeForm::Button2Click);
+  ConnectHandler(ui->Button3, &QPushButton::clicked, this, &TTapeForm::Button3Click);
+  ConnectHandler(ui->Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TTapeForm::~TTapeForm() = default;
@@ -91,15 +92,14 @@ void TTapeForm::Button1Click() {
 void TTapeForm::Button2Click() {
   const QString path = chooseFile_(this);
   if (path.isEmpty()) return;
-  std::string csv = quillo::TapeCsvHeader();
-  for (const quillo::TapeLine& line : tape_.Lines()) {
-    csv += quillo::TapeCsvRecord(line, settings_);
+  std::string csv = TapeCsvHeader();
+  for (const TapeLine& line : tape_.Lines()) {
+    csv += TapeCsvRecord(line, settings_);
   }
   // Through a temporary file renamed over the old one: a failed save leaves
   // the file that was there as it was.
-  if (!quillo::ReplaceFileAtomically(QFile::encodeName(path).toStdString(), csv)) {
-    quillo::ShowNotice(
-        tr("The tape could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+  if (!ReplaceFileAtomically(QFile::encodeName(path).toStdString(), csv)) {
+    ShowNotice(tr("The tape could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
   }
 }
 
@@ -144,3 +144,5 @@ void TTapeForm::keyPressEvent(QKeyEvent* event) {
   }
   QDialog::keyPressEvent(event);
 }
+
+}  // namespace quillo

@@ -16,10 +16,13 @@
 #include "RegionalSettings.h"
 
 class QKeyEvent;
-class TapeModel;
 namespace Ui {
 class TTapeForm;
 }
+
+namespace quillo {
+
+class TapeModel;
 
 class TTapeForm : public QDialog {
   Q_OBJECT
@@ -28,7 +31,7 @@ class TTapeForm : public QDialog {
   // Asks the user for the file to save to; empty when they cancel.
   using FileChooser = std::function<QString(QWidget* parent)>;
 
-  TTapeForm(TapeModel& tape, const quillo::RegionalSettings& settings, QWidget* parent);
+  TTapeForm(TapeModel& tape, const RegionalSettings& settings, QWidget* parent);
   ~TTapeForm() override;
 
   // Tests answer the Save dialog themselves.
@@ -48,7 +51,9 @@ class TTapeForm : public QDialog {
 
   std::unique_ptr<Ui::TTapeForm> ui;
   TapeModel& tape_;
-  quillo::RegionalSettings settings_;
+  RegionalSettings settings_;
   FileChooser chooseFile_;
   bool followNewest_ = true;
 };
+
+}  // namespace quillo

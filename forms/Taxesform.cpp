@@ -15,9 +15,8 @@
 #include "Utf8Text.h"
 #include "ui_Taxesform.h"
 
+namespace quillo {
 namespace {
-
-using quillo::FromUtf8;
 
 // Every line of the message line's text is shown: it is never elided.
 constexpr int kEveryLine = std::numeric_limits<int>::max();
@@ -45,7 +44,7 @@ void ShowFitted(QLabel& label, const QString& text) {
 
 }  // namespace
 
-TTaxesForm::TTaxesForm(const quillo::RegionalSettings& settings, QWidget* parent)
+TTaxesForm::TTaxesForm(const RegionalSettings& settings, QWidget* parent)
     // A dialog-type window is transient for its parent and so comes in front
     // of a top-most calculator.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -78,20 +77,19 @@ TTaxesForm::TTaxesForm(const quillo::RegionalSettings& settings, QWidget* parent
 
 TTaxesForm::~TTaxesForm() = default;
 
-void TTaxesForm::ShowWithLayers(const std::vector<quillo::TaxLayer>& layers,
-                                const QString& amount) {
+void TTaxesForm::ShowWithLayers(const std::vector<TaxLayer>& layers, const QString& amount) {
   SetLayers(layers);
   writing_ = true;
   ui->Edit1->setText(amount);
   writing_ = false;
   Edit1Change();
-  quillo::KeepOnScreen(*this);
-  quillo::BringToFront(*this);
+  KeepOnScreen(*this);
+  BringToFront(*this);
   ui->Edit1->setFocus(Qt::TabFocusReason);
   ui->Edit1->selectAll();
 }
 
-void TTaxesForm::SetLayers(const std::vector<quillo::TaxLayer>& layers) {
+void TTaxesForm::SetLayers(const std::vector<TaxLayer>& layers) {
   layers_ = layers;
   const int pitch = ui->Edit2->y() - ui->Edit1->y();
   while (lines_.size() < layers.size()) {
@@ -116,7 +114,7 @@ void TTaxesForm::SetLayers(const std::vector<quillo::TaxLayer>& layers) {
       part->setVisible(used);
     }
     if (!used) continue;
-    const quillo::TaxLayer& layer = layers[i];
+    const TaxLayer& layer = layers[i];
     const QString name = FromUtf8(layer.name);
     QString rate = FromUtf8(layer.rate).replace('.', decimalSeparator);
     //: A tax rate in percent; "on total" when it is computed on the amount plus the taxes above.
@@ -136,15 +134,15 @@ void TTaxesForm::SetLayers(const std::vector<quillo::TaxLayer>& layers) {
 void TTaxesForm::Edit1Change() {
   usableAmount_.reset();
   try {
-    const quillo::LayeredTaxes taxes =
-        quillo::ComputeLayeredTaxes(ui->Edit1->text().toStdString(), layers_, settings_);
+    const LayeredTaxes taxes =
+        ComputeLayeredTaxes(ui->Edit1->text().toStdString(), layers_, settings_);
     ShowTaxes(taxes);
     writing_ = true;
     ui->Edit2->setText(FromUtf8(taxes.total));
     writing_ = false;
     usableAmount_ = ui->Edit1->text();
     ShowMessage({});
-  } catch (const quillo::Exception& error) {
+  } catch (const Exception& error) {
     ClearTaxes();
     writing_ = true;
     ui->Edit2->clear();
@@ -158,8 +156,8 @@ void TTaxesForm::Edit2Change() {
   usableAmount_.reset();
   QStringList lines;
   try {
-    const quillo::LayeredAmountAnswer answer =
-        quillo::LayeredAmountFromTotal(ui->Edit2->text().toStdString(), layers_, settings_);
+    const LayeredAmountAnswer answer =
+        LayeredAmountFromTotal(ui->Edit2->text().toStdString(), layers_, settings_);
     writing_ = true;
     ui->Edit1->setText(answer.exact ? FromUtf8(answer.amount) : QString());
     writing_ = false;
@@ -176,7 +174,7 @@ void TTaxesForm::Edit2Change() {
         }
       }
     }
-  } catch (const quillo::Exception& error) {
+  } catch (const Exception& error) {
     ClearTaxes();
     writing_ = true;
     ui->Edit1->clear();
@@ -186,7 +184,7 @@ void TTaxesForm::Edit2Change() {
   ShowMessage(lines);
 }
 
-void TTaxesForm::ShowTaxes(const quillo::LayeredTaxes& taxes) {
+void TTaxesForm::ShowTaxes(const LayeredTaxes& taxes) {
   for (std::size_t i = 0; i < taxes.taxes.size(); ++i) {
     lines_[i].tax->setText(FromUtf8(taxes.taxes[i]));
   }
@@ -201,8 +199,8 @@ void TTaxesForm::ClearTaxes() {
 void TTaxesForm::ShowMessage(const QStringList& lines) {
   // Broken between words where it can be and anywhere where a word is wider
   // than a line; LINE SEPARATORs keep the lines one paragraph.
-  QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->Label4->font(),
-                                         ui->Label4->contentsRect().width(), kEveryLine);
+  QString wrapped = WrappedLines(lines.join('\n'), ui->Label4->font(),
+                                 ui->Label4->contentsRect().width(), kEveryLine);
   ui->Label4->setText(wrapped.replace('\n', QChar::LineSeparator));
   // The message line grows, and the window with it, when its text needs
   // more lines than designed, and goes back to its designed height.
@@ -237,3 +235,5 @@ void TTaxesForm::Button1Click() {
   accept();
   emit OnUse(amount);
 }
+
+}  // namespace quillo

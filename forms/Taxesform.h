@@ -22,21 +22,24 @@
 
 class QKeyEvent;
 class QLabel;
-class TResultBox;
 namespace Ui {
 class TTaxesForm;
 }
+
+namespace quillo {
+
+class TResultBox;
 
 class TTaxesForm : public QDialog {
   Q_OBJECT
 
  public:
-  TTaxesForm(const quillo::RegionalSettings& settings, QWidget* parent);
+  TTaxesForm(const RegionalSettings& settings, QWidget* parent);
   ~TTaxesForm() override;
 
   // Shows the window in front with one line for each of layers, amount in
   // the Amount box and its taxes, and the focus in the Amount box.
-  void ShowWithLayers(const std::vector<quillo::TaxLayer>& layers, const QString& amount);
+  void ShowWithLayers(const std::vector<TaxLayer>& layers, const QString& amount);
 
  signals:
   // Use was chosen: amount is the amount in the Amount box, or the one
@@ -53,18 +56,18 @@ class TTaxesForm : public QDialog {
     QLabel* rate;
   };
 
-  void SetLayers(const std::vector<quillo::TaxLayer>& layers);
+  void SetLayers(const std::vector<TaxLayer>& layers);
   void Edit1Change();
   void Edit2Change();
-  void ShowTaxes(const quillo::LayeredTaxes& taxes);
+  void ShowTaxes(const LayeredTaxes& taxes);
   void ClearTaxes();
   void ShowMessage(const QStringList& lines);
   bool Edit1KeyPress(QObject* box, const QKeyEvent* event);
   void Button1Click();
 
   std::unique_ptr<Ui::TTaxesForm> ui;
-  quillo::RegionalSettings settings_;
-  std::vector<quillo::TaxLayer> layers_;
+  RegionalSettings settings_;
+  std::vector<TaxLayer> layers_;
   // The designed line first; the others are made like it, one line apart.
   std::vector<LayerLine> lines_;
   int designedLineHeight_ = 0;
@@ -77,3 +80,5 @@ class TTaxesForm : public QDialog {
   // taken as typed.
   bool writing_ = false;
 };
+
+}  // namespace quillo

@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+namespace quillo {
+
 namespace textfit {
 
 QString FittingPart(const QString& text, const Width& width, int room, Side side,
@@ -94,3 +96,5 @@ Fitted FitText(const QString& text, int room, int designedSize, int floorSize,
 }
 
 }  // namespace textfit
+
+}  // namespace quillo

@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 
+namespace quillo {
+
 namespace textfit {
 
 // The width in pixels that a text takes.
@@ -49,3 +51,5 @@ Fitted FitText(const QString& text, int room, int designedSize, int floorSize,
                const WidthAtSize& width);
 
 }  // namespace textfit
+
+}  // namespace quillo

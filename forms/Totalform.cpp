@@ -23,18 +23,15 @@
 #include "Utf8Text.h"
 #include "ui_Totalform.h"
 
+namespace quillo {
 namespace {
-
-using quillo::Embedded;
-using quillo::FromUtf8;
-using quillo::ToUtf8;
 
 // Every line of the message line's text is shown: it is never elided.
 constexpr int kEveryLine = std::numeric_limits<int>::max();
 
 }  // namespace
 
-TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent)
+TTotalForm::TTotalForm(const RegionalSettings& settings, QWidget* parent)
     // A dialog-type window is transient for its parent and so comes in front
     // of a top-most calculator.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -45,24 +42,24 @@ TTotalForm::TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent
   ui->setupUi(this);
   ApplyFontPixelSizes(*this);
   FitTexts();
-  quillo::KeepOnScreen(*this);
+  KeepOnScreen(*this);
   designedLineHeight_ = ui->MessageLine->height();
-  quillo::WriteRegionalZeros(settings_, {ui->TotalBox});
+  WriteRegionalZeros(settings_, {ui->TotalBox});
   for (QLineEdit* box : {ui->TotalBox, ui->RateBox}) {
-    quillo::MakeEntryBox(*box);
+    MakeEntryBox(*box);
     box->installEventFilter(this);
-    quillo::ConnectHandler(box, &QLineEdit::textChanged, this, &TTotalForm::TotalBoxChange);
+    ConnectHandler(box, &QLineEdit::textChanged, this, &TTotalForm::TotalBoxChange);
   }
-  quillo::ConnectHandler(ui->UseButton, &QPushButton::clicked, this, &TTotalForm::UseButtonClick);
-  quillo::ConnectHandler(ui->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectHandler(ui->UseButton, &QPushButton::clicked, this, &TTotalForm::UseButtonClick);
+  ConnectHandler(ui->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
   TotalBoxChange();
 }
 
 TTotalForm::~TTotalForm() = default;
 
 void TTotalForm::ShowWithRate(const QString& rate) {
-  quillo::SetEntryText(*ui->RateBox, rate);
-  quillo::BringToFront(*this);
+  SetEntryText(*ui->RateBox, rate);
+  BringToFront(*this);
   ui->TotalBox->setFocus(Qt::TabFocusReason);
   ui->TotalBox->selectAll();
 }
@@ -74,8 +71,8 @@ void TTotalForm::TotalBoxChange() {
   ui->TaxBox->clear();
   QStringList lines;
   try {
-    const quillo::AmountFromTotalAnswer answer = quillo::AmountFromTotal(
-        ToUtf8(ui->TotalBox->text()), ToUtf8(ui->RateBox->text()), settings_);
+    const AmountFromTotalAnswer answer =
+        AmountFromTotal(ToUtf8(ui->TotalBox->text()), ToUtf8(ui->RateBox->text()), settings_);
     if (answer.exact) {
       exactAmount_ = FromUtf8(answer.amount);
       ui->AmountBox->setText(*exactAmount_);
@@ -91,17 +88,17 @@ void TTotalForm::TotalBoxChange() {
         }
       }
     }
-  } catch (const quillo::Exception& error) {
+  } catch (const Exception& error) {
     // As the error box would show it, in two lines' width at most.
-    lines << quillo::ShownMessage(FromUtf8(error.Message()) + '.', ui->MessageLine->fontMetrics(),
-                                  2 * ui->MessageLine->contentsRect().width());
+    lines << ShownMessage(FromUtf8(error.Message()) + '.', ui->MessageLine->fontMetrics(),
+                          2 * ui->MessageLine->contentsRect().width());
   }
   // Broken between words where it can be and anywhere where a word is wider
   // than a line (a long typed text, an amount of many digits), so that no
   // part of it is cut off. LINE SEPARATORs join the lines, keeping them one
   // paragraph of one direction.
-  QString wrapped = quillo::WrappedLines(lines.join('\n'), ui->MessageLine->font(),
-                                         ui->MessageLine->contentsRect().width(), kEveryLine);
+  QString wrapped = WrappedLines(lines.join('\n'), ui->MessageLine->font(),
+                                 ui->MessageLine->contentsRect().width(), kEveryLine);
   ui->MessageLine->setText(wrapped.replace('\n', QChar::LineSeparator));
   FitMessageLine();
   // A screen reader in the Total box hears why there is no amount.
@@ -179,8 +176,7 @@ bool TTotalForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TTotalForm::keyPressEvent(QKeyEvent* event) {
   // The boxes pass these keys on to the window.
-  if (quillo::MoveThroughEveryBox(*event, {ui->TotalBox, ui->RateBox, ui->AmountBox, ui->TaxBox}))
-    return;
+  if (MoveThroughEveryBox(*event, {ui->TotalBox, ui->RateBox, ui->AmountBox, ui->TaxBox})) return;
   QDialog::keyPressEvent(event);
 }
 
@@ -193,3 +189,5 @@ void TTotalForm::UseButtonClick() {
   accept();
   emit OnUse(amount, rate);
 }
+
+}  // namespace quillo

@@ -22,11 +22,13 @@ namespace Ui {
 class TTotalForm;
 }
 
+namespace quillo {
+
 class TTotalForm : public QDialog {
   Q_OBJECT
 
  public:
-  TTotalForm(const quillo::RegionalSettings& settings, QWidget* parent);
+  TTotalForm(const RegionalSettings& settings, QWidget* parent);
   ~TTotalForm() override;
 
   // Shows the window in front, as BringToFront does, with rate in the Tax
@@ -53,8 +55,10 @@ class TTotalForm : public QDialog {
   void FitTexts();
 
   std::unique_ptr<Ui::TTotalForm> ui;
-  quillo::RegionalSettings settings_;
+  RegionalSettings settings_;
   int designedLineHeight_ = 0;
   // The amount Use hands over; empty while no amount gives the total.
   std::optional<QString> exactAmount_;
 };
+
+}  // namespace quillo

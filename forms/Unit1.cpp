@@ -37,9 +37,8 @@
 #include "Utf8Text.h"
 #include "ui_Unit1.h"
 
+namespace quillo {
 namespace {
-
-using quillo::FromUtf8;
 
 // A fixed border with the system menu and minimise only; the close button
 // hint keeps the system menu's Close command.
@@ -49,12 +48,12 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 // At up to 3 UTF-8 bytes a UTF-16 unit, a rate as long as an entry box
 // takes fills at most half of the largest profile that is read back.
-static_assert(3 * std::size_t{quillo::kLongestEntryText} <= quillo::IniFile::kMaxFileBytes / 2);
+static_assert(3 * std::size_t{kLongestEntryText} <= IniFile::kMaxFileBytes / 2);
 
 std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-std::vector<quillo::ScreenArea> ScreenAreas() {
-  std::vector<quillo::ScreenArea> areas;
+std::vector<ScreenArea> ScreenAreas() {
+  std::vector<ScreenArea> areas;
   for (const QScreen* screen : QGuiApplication::screens()) {
     const QRect area = screen->geometry();
     areas.push_back({area.x(), area.y(), area.width(), area.height()});
@@ -78,15 +77,15 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       tape_(new TapeModel(this)),
       settleTimer_(MakeQtSettleTimer()) {
   ui->setupUi(this);
-  quillo::InstallAccessibleControls();  // Stay-on-Top's check box
+  InstallAccessibleControls();  // Stay-on-Top's check box
   ApplyFontPixelSizes(*this);
   // Nothing recalculates yet.
-  quillo::WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
+  WriteRegionalZeros(services_.settings, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
   for (TResultBox* box : {ui->Edit3, ui->Edit4}) {
     box->SetCopyText(box->text());
   }
   for (QLineEdit* box : {ui->Edit1, ui->Edit2}) {
-    quillo::MakeEntryBox(*box);
+    MakeEntryBox(*box);
     box->installEventFilter(this);
   }
 
@@ -101,25 +100,23 @@ TForm1::TForm1(TForm1Services services, QWidget* parent)
       QuilloApplication::ReportErrors([this] { Edit1Exit(); });
     }
   });
-  quillo::ConnectHandler(ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
-  quillo::ConnectHandler(ui->StayonTop1, &QAction::triggered, this, &TForm1::StayonTop1Click);
-  quillo::ConnectHandler(ui->Calendar1, &QAction::triggered, this, &TForm1::Calendar1Click);
-  quillo::ConnectHandler(ui->About1, &QAction::triggered, this, &TForm1::About1Click);
-  quillo::ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, this,
-                         &TForm1::ViewReadmetxt1Click);
-  quillo::ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, this,
-                         &TForm1::AmountfromTotal1Click);
-  quillo::ConnectHandler(ui->CopyTax1, &QAction::triggered, this, &TForm1::CopyTax1Click);
-  quillo::ConnectHandler(ui->CopyTotal1, &QAction::triggered, this, &TForm1::CopyTotal1Click);
-  quillo::ConnectHandler(ui->Tape1, &QAction::triggered, this, &TForm1::Tape1Click);
-  quillo::ConnectHandler(ui->Rates1, &QMenu::aboutToShow, this, &TForm1::Rates1Show);
-  quillo::ConnectHandler(ui->EditRates1, &QAction::triggered, this, &TForm1::EditRates1Click);
+  ConnectHandler(ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  ConnectHandler(ui->StayonTop1, &QAction::triggered, this, &TForm1::StayonTop1Click);
+  ConnectHandler(ui->Calendar1, &QAction::triggered, this, &TForm1::Calendar1Click);
+  ConnectHandler(ui->About1, &QAction::triggered, this, &TForm1::About1Click);
+  ConnectHandler(ui->ViewReadmetxt1, &QAction::triggered, this, &TForm1::ViewReadmetxt1Click);
+  ConnectHandler(ui->AmountfromTotal1, &QAction::triggered, this, &TForm1::AmountfromTotal1Click);
+  ConnectHandler(ui->CopyTax1, &QAction::triggered, this, &TForm1::CopyTax1Click);
+  ConnectHandler(ui->CopyTotal1, &QAction::triggered, this, &TForm1::CopyTotal1Click);
+  ConnectHandler(ui->Tape1, &QAction::triggered, this, &TForm1::Tape1Click);
+  ConnectHandler(ui->Rates1, &QMenu::aboutToShow, this, &TForm1::Rates1Show);
+  ConnectHandler(ui->EditRates1, &QAction::triggered, this, &TForm1::EditRates1Click);
 
   FormCreate();
   // The results of the stored rate are no calculation of the user's.
   shownLine_.reset();
   settleTimer_->Stop();
-  quillo::KeepOnScreen(*this);
+  KeepOnScreen(*this);
   // The Amount box gets the focus first, with its text selected as when
   // Tab or Enter moves into a box, so typing replaces it.
   ui->Edit1->selectAll();
@@ -134,17 +131,15 @@ void TForm1::SetCompanionWindows(QDialog* aboutBox, QWidget* calendarForm) {
 
 void TForm1::FormCreate() {
   ui->URLabel->setText("     Quillo (tm)     ");
-  const quillo::ProgramProfile profile =
-      quillo::ReadProgramProfile(FileName(services_.profilePath));
+  const ProgramProfile profile = ReadProgramProfile(FileName(services_.profilePath));
   // Placed before the window system's window exists, a position is the
   // frame's, as the one FormClose stores.
-  const quillo::WindowPosition placed =
-      quillo::PlacedWindow(profile, {x(), y()}, width(), height(), ScreenAreas());
+  const WindowPosition placed = PlacedWindow(profile, {x(), y()}, width(), height(), ScreenAreas());
   move(placed.left, placed.top);
   // Without a stored rate the designed zero stays. Setting a different text
   // is a change of the rate and recalculates.
   if (profile.rate) {
-    quillo::SetEntryText(*ui->Edit2, FromUtf8(*profile.rate));
+    SetEntryText(*ui->Edit2, FromUtf8(*profile.rate));
   }
 }
 
@@ -168,8 +163,7 @@ void TForm1::FormClose() { SaveProfile(); }
 void TForm1::SaveProfile() {
   // Nothing is reported while the program ends; a failed write, or a
   // profile the user may not write, leaves the old file as it was.
-  quillo::SaveProgramProfile(FileName(services_.profilePath),
-                             {x(), y(), quillo::ToUtf8(ui->Edit2->text())});
+  SaveProgramProfile(FileName(services_.profilePath), {x(), y(), ToUtf8(ui->Edit2->text())});
 }
 
 void TForm1::Edit1Exit() { Recalculate(); }
@@ -181,21 +175,21 @@ void TForm1::Recalculate() {
   // and nothing goes on the tape.
   shownLine_.reset();
   settleTimer_->Stop();
-  const std::string amount = quillo::ToUtf8(ui->Edit1->text());
-  const std::string rate = quillo::ToUtf8(ui->Edit2->text());
-  const quillo::TaxAndTotal result = quillo::ComputeTaxAndTotal(amount, rate, services_.settings);
+  const std::string amount = ToUtf8(ui->Edit1->text());
+  const std::string rate = ToUtf8(ui->Edit2->text());
+  const TaxAndTotal result = ComputeTaxAndTotal(amount, rate, services_.settings);
   const std::string& decimalSeparator = services_.settings.sDecimal;
   ui->Edit3->setText(FromUtf8(result.tax));
   ui->Edit4->setText(FromUtf8(result.total));
   ui->Edit3->SetCopyText(
-      FromUtf8(quillo::PlainNumber(result.taxValue, services_.settings, decimalSeparator)));
+      FromUtf8(PlainNumber(result.taxValue, services_.settings, decimalSeparator)));
   ui->Edit4->SetCopyText(
-      FromUtf8(quillo::PlainNumber(result.totalValue, services_.settings, decimalSeparator)));
+      FromUtf8(PlainNumber(result.totalValue, services_.settings, decimalSeparator)));
   // A text longer than its box shows from its first character.
   ui->Edit3->setCursorPosition(0);
   ui->Edit4->setCursorPosition(0);
-  shownLine_ = quillo::TapeLine{
-      amount, rate, result.tax, result.total, result.taxValue, result.totalValue, false, {}};
+  shownLine_ = TapeLine{amount, rate, result.tax, result.total, result.taxValue, result.totalValue,
+                        false,  {}};
   settleTimer_->Start(kSettleDelay, [this] { Settle(); });
 }
 
@@ -205,9 +199,9 @@ void TForm1::Settle() {
   }
   settleTimer_->Stop();
   const QTime now = services_.timeOfDay();
-  const quillo::RegionalSettings& settings = services_.settings;
-  shownLine_->time = quillo::FormatTime(settings.ShortTimeFormat(),
-                                        {now.hour(), now.minute(), now.second()}, settings);
+  const RegionalSettings& settings = services_.settings;
+  shownLine_->time =
+      FormatTime(settings.ShortTimeFormat(), {now.hour(), now.minute(), now.second()}, settings);
   tape_->Add(*shownLine_);
   shownLine_.reset();
 }
@@ -227,7 +221,7 @@ bool TForm1::Edit1KeyPress(const QKeyEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // The boxes pass these keys on to the window.
-  if (quillo::MoveThroughEveryBox(*event, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})) return;
+  if (MoveThroughEveryBox(*event, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})) return;
   const bool menuKey = event->key() == Qt::Key_Menu ||
                        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
   if (!menuKey) {
@@ -267,7 +261,7 @@ void TForm1::SetTopMost(bool topMost) {
 
 void TForm1::StayonTop1Click() { SetTopMost(ui->StayonTop1->isChecked()); }
 
-void TForm1::Calendar1Click() { quillo::BringToFront(*calendarForm_); }
+void TForm1::Calendar1Click() { BringToFront(*calendarForm_); }
 
 void TForm1::About1Click() {
   // A top-most window would stay in front of the About box.
@@ -275,7 +269,7 @@ void TForm1::About1Click() {
   if (wasTopMost) {
     SetTopMost(false);
   }
-  quillo::ClearMinimised(*aboutBox_);
+  ClearMinimised(*aboutBox_);
   aboutBox_->exec();
   if (wasTopMost) {
     SetTopMost(true);
@@ -283,9 +277,9 @@ void TForm1::About1Click() {
 }
 
 void TForm1::ViewReadmetxt1Click() {
-  const QString notice = quillo::OpenReadme(services_.programFolder, services_.launch);
+  const QString notice = OpenReadme(services_.programFolder, services_.launch);
   if (!notice.isEmpty()) {
-    quillo::ShowNotice(notice);
+    ShowNotice(notice);
   }
 }
 
@@ -295,21 +289,21 @@ void TForm1::AmountfromTotal1Click() {
     totalForm_ = new TTotalForm(services_.settings, this);
     // It opens just below the calculator rather than over the boxes it
     // works with; from then on it stays where the user puts it.
-    totalForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
-    quillo::ConnectHandler(totalForm_, &TTotalForm::OnUse, this, &TForm1::TotalFormUse);
+    PlaceCompanion(*totalForm_, CompanionSide::kBelow);
+    ConnectHandler(totalForm_, &TTotalForm::OnUse, this, &TForm1::TotalFormUse);
   }
   totalForm_->ShowWithRate(ui->Edit2->text());
 }
 
 void TForm1::TotalFormUse(const QString& amount, const QString& rate) {
   Settle();
-  quillo::SetEntryText(*ui->Edit1, amount);
+  SetEntryText(*ui->Edit1, amount);
   // A changed rate recalculates as it is set; an unchanged one does not,
   // and the new amount still needs its results.
   if (ui->Edit2->text() == rate) {
     Recalculate();
   } else {
-    quillo::SetEntryText(*ui->Edit2, rate);
+    SetEntryText(*ui->Edit2, rate);
   }
   // Use is the user's choice of this amount: its line goes on the tape at
   // once.
@@ -334,8 +328,8 @@ void TForm1::Rates1Show() {
       action->deleteLater();
     }
   }
-  const quillo::RateBook book = quillo::ReadProfileRateBook(FileName(services_.profilePath));
-  for (const quillo::RateBookEntry& entry : book.entries) {
+  const RateBook book = ReadProfileRateBook(FileName(services_.profilePath));
+  for (const RateBookEntry& entry : book.entries) {
     // An "&" in a name is shown, not taken as the mark of an access key.
     auto* action = new QAction(FromUtf8(entry.name).replace('&', "&&"), ui->Rates1);
     connect(action, &QAction::triggered, this, [this, entry] {
@@ -346,16 +340,16 @@ void TForm1::Rates1Show() {
   if (!book.entries.empty()) ui->Rates1->insertSeparator(ui->EditRates1);
 }
 
-void TForm1::RateBookEntryClick(const quillo::RateBookEntry& entry) {
+void TForm1::RateBookEntryClick(const RateBookEntry& entry) {
   if (entry.layers.size() == 1) {
     // A change of the rate as if typed: the calculator recalculates.
-    ui->Edit2->setText(FromUtf8(
-        quillo::TaxLayersText({{entry.layers.front().rate, {}}}, services_.settings.sDecimal)));
+    ui->Edit2->setText(
+        FromUtf8(TaxLayersText({{entry.layers.front().rate, {}}}, services_.settings.sDecimal)));
     return;
   }
   if (taxesForm_ == nullptr) {
     taxesForm_ = new TTaxesForm(services_.settings, this);
-    taxesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+    PlaceCompanion(*taxesForm_, CompanionSide::kBelow);
     connect(taxesForm_, &TTaxesForm::OnUse, this, &TForm1::PutAmount);
   }
   taxesForm_->ShowWithLayers(entry.layers, ui->Edit1->text());
@@ -365,14 +359,28 @@ void TForm1::EditRates1Click() {
   if (ratesForm_ == nullptr) {
     const std::string path = FileName(services_.profilePath);
     TRatesFormServices rates;
-    rates.load = [path] { return quillo::ReadProfileRateBook(path); };
-    rates.save = [path](const std::vector<quillo::RateBookEntry>& entries) {
-      return quillo::SaveProfileRateBook(path, entries);
+    rates.load = [path] { return ReadProfileRateBook(path); };
+    rates.save = [path](const std::vector<RateBookEntry>& entries) {
+      return SaveProfileRateBook(path, entries);
     };
     ratesForm_ = new TRatesForm(services_.settings, std::move(rates), this);
-    ratesForm_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+    PlaceCompanion(*ratesForm_, CompanionSide::kBelow);
   }
   ratesForm_->ShowWithRate(ui->Edit2->text());
+}
+
+void TForm1::PlaceCompanion(QWidget& window, CompanionSide preferred) {
+  std::vector<QRect> taken;
+  const QWidget* const companions[] = {totalForm_, taxesForm_, ratesForm_, tapeForm_};
+  for (const QWidget* companion : companions) {
+    if (companion != nullptr && companion != &window && companion->isVisible()) {
+      taken.push_back(companion->frameGeometry());
+    }
+  }
+  // Not yet shown, the window has no frame; it gets one like the calculator's.
+  const QSize frame = window.size() + frameGeometry().size() - size();
+  window.move(
+      CompanionPlace(preferred, frameGeometry(), frame, screen()->availableGeometry(), taken));
 }
 
 void TForm1::CopyTax1Click() { QGuiApplication::clipboard()->setText(ui->Edit3->CopyText()); }
@@ -385,11 +393,9 @@ void TForm1::Tape1Click() {
     // Beside the calculator, whose boxes stay in view, or below it where the
     // screen has no room beside it; from then on it stays where the user
     // puts it.
-    const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
-    const QRect room = screen()->availableGeometry();
-    tapeForm_->move(room.contains(QRect(beside, tapeForm_->frameGeometry().size()))
-                        ? beside
-                        : frameGeometry().bottomLeft() + QPoint(0, 1));
+    PlaceCompanion(*tapeForm_, CompanionSide::kBeside);
   }
-  quillo::BringToFront(*tapeForm_);
+  BringToFront(*tapeForm_);
 }
+
+}  // namespace quillo

@@ -14,28 +14,32 @@
 #include <memory>
 #include <optional>
 
+#include "CompanionPlace.h"
 #include "RateBook.h"
 #include "ReadmeCommand.h"
 #include "RegionalSettings.h"
 #include "TapeLine.h"
 
 class QKeyEvent;
+namespace Ui {
+class TForm1;
+}
+
+namespace quillo {
+
 class SettleTimer;
 class TapeModel;
 class TTapeForm;
 class TRatesForm;
 class TTaxesForm;
 class TTotalForm;
-namespace Ui {
-class TForm1;
-}
 
 // What the window uses of the system; tests pass their own.
 struct TForm1Services {
-  quillo::RegionalSettings settings;  // read once at start-up
-  QString profilePath;                // the program profile, an INI file
-  QString programFolder;              // where README.TXT is looked for, ending in "/"
-  quillo::ProgramLauncher launch;     // starts the text editor
+  RegionalSettings settings;  // read once at start-up
+  QString profilePath;        // the program profile, an INI file
+  QString programFolder;      // where README.TXT is looked for, ending in "/"
+  ProgramLauncher launch;     // starts the text editor
   // The local time of day, for the tape's lines.
   std::function<QTime()> timeOfDay = &QTime::currentTime;
 };
@@ -113,10 +117,13 @@ class TForm1 : public QWidget {
   void Settle();
   // Lists the rate book's entries above Edit Rates…, read anew each time.
   void Rates1Show();
-  void RateBookEntryClick(const quillo::RateBookEntry& entry);
+  void RateBookEntryClick(const RateBookEntry& entry);
   void PutAmount(const QString& amount);
   void PopupMenuAtFocus();
   void SetTopMost(bool topMost);
+  // Moves a companion window, before it first shows, to where it covers
+  // neither the calculator nor the companions shown.
+  void PlaceCompanion(QWidget& window, CompanionSide preferred);
 
   std::unique_ptr<Ui::TForm1> ui;
   TForm1Services services_;
@@ -127,7 +134,9 @@ class TForm1 : public QWidget {
   TapeModel* tape_ = nullptr;
   std::unique_ptr<SettleTimer> settleTimer_;
   // The calculation shown and not yet settled; none after an error.
-  std::optional<quillo::TapeLine> shownLine_;
+  std::optional<TapeLine> shownLine_;
   TRatesForm* ratesForm_ = nullptr;
   TTaxesForm* taxesForm_ = nullptr;
 };
+
+}  // namespace quillo

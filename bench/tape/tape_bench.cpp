@@ -24,13 +24,13 @@ quillo::TapeLine Line(long number) {
 
 // A shown tape window over a full tape.
 struct FullTape {
-  TapeModel tape;
-  TTapeForm window{tape, quillo::RegionalSettings{}, nullptr};
+  quillo::TapeModel tape;
+  quillo::TTapeForm window{tape, quillo::RegionalSettings{}, nullptr};
   QTableView* view = nullptr;
   long next = 0;
 
   FullTape() {
-    for (; next < TapeModel::kMaxLines; ++next) tape.Add(Line(next));
+    for (; next < quillo::TapeModel::kMaxLines; ++next) tape.Add(Line(next));
     window.show();
     view = window.findChild<QTableView*>("TapeView");
     view->setFocus();

@@ -523,31 +523,6 @@
         <source>Add &amp;This Rate…</source>
         <translation>Añadir esta &amp;tasa…</translation>
     </message>
-    <message>
-        <source>A rate needs a name without &quot;=&quot; that does not begin with &quot;;&quot; or &quot;[&quot;.</source>
-        <translation>Una tasa necesita un nombre sin «=» que no empiece por «;» ni «[».</translation>
-    </message>
-    <message>
-        <source>Type each tax as a rate in percent and a name, separated by &quot;;&quot;: %1.</source>
-        <extracomment>%1 is an example with the regional decimal separator.</extracomment>
-        <translation>Escriba cada impuesto como una tasa en porcentaje y un nombre, separados por «;»: %1.</translation>
-    </message>
-    <message>
-        <source>There is already a rate named %1.</source>
-        <translation>Ya hay una tasa llamada %1.</translation>
-    </message>
-    <message>
-        <source>Name the rate and choose Save.</source>
-        <translation>Dé un nombre a la tasa y elija Guardar.</translation>
-    </message>
-    <message>
-        <source>The rates could not be written to the profile.</source>
-        <translation>No se pudieron escribir las tasas en el perfil.</translation>
-    </message>
-    <message>
-        <source>Not read from the profile: %1</source>
-        <translation>Ilegibles en el perfil: %1</translation>
-    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -606,27 +581,6 @@
         <source>Cl&amp;ose</source>
         <translation>C&amp;errar</translation>
     </message>
-    <message>
-        <source>Save Tape</source>
-        <translation>Guardar la cinta</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>tape.csv</source>
-        <extracomment>The file name the Save dialog proposes for the tape.</extracomment>
-        <translation>cinta.csv</translation>
-    </message>
-    <message>
-        <source>The tape could not be saved to %1.</source>
-        <translation>No se pudo guardar la cinta en %1.</translation>
-    </message>
 </context>
 <context>
     <name>TTaxesForm</name>
@@ -661,24 +615,6 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>%1 % on total</source>
-        <extracomment>A tax rate in percent; &quot;on total&quot; when it is computed on the amount plus the taxes above.</extracomment>
-        <translation>%1 % sobre el total</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>No amount gives %1.</source>
-        <translation>Ningún importe da %1.</translation>
-    </message>
-    <message>
-        <source>%1 gives %2</source>
-        <extracomment>An amount and the total shown for it.</extracomment>
-        <translation>%1 da %2</translation>
     </message>
 </context>
 <context>
@@ -723,6 +659,82 @@
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+</context>
+<context>
+    <name>quillo::TRatesForm</name>
+    <message>
+        <source>A rate needs a name without &quot;=&quot; that does not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <translation>Una tasa necesita un nombre sin «=» que no empiece por «;» ni «[».</translation>
+    </message>
+    <message>
+        <source>Type each tax as a rate in percent and a name, separated by &quot;;&quot;: %1.</source>
+        <extracomment>%1 is an example with the regional decimal separator.</extracomment>
+        <translation>Escriba cada impuesto como una tasa en porcentaje y un nombre, separados por «;»: %1.</translation>
+    </message>
+    <message>
+        <source>There is already a rate named %1.</source>
+        <translation>Ya hay una tasa llamada %1.</translation>
+    </message>
+    <message>
+        <source>Name the rate and choose Save.</source>
+        <translation>Dé un nombre a la tasa y elija Guardar.</translation>
+    </message>
+    <message>
+        <source>The rates could not be written to the profile.</source>
+        <translation>No se pudieron escribir las tasas en el perfil.</translation>
+    </message>
+    <message>
+        <source>Not read from the profile: %1</source>
+        <translation>Ilegibles en el perfil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillo::TTapeForm</name>
+    <message>
+        <source>Save Tape</source>
+        <translation>Guardar la cinta</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>tape.csv</source>
+        <extracomment>The file name the Save dialog proposes for the tape.</extracomment>
+        <translation>cinta.csv</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>No se pudo guardar la cinta en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quillo::TTaxesForm</name>
+    <message>
+        <source>%1 % on total</source>
+        <extracomment>A tax rate in percent; &quot;on total&quot; when it is computed on the amount plus the taxes above.</extracomment>
+        <translation>%1 % sobre el total</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Ningún importe da %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total shown for it.</extracomment>
+        <translation>%1 da %2</translation>
+    </message>
+</context>
+<context>
+    <name>quillo::TTotalForm</name>
     <message>
         <source>No amount gives %1.</source>
         <translation>Ninguna base imponible da %1.</translation>
@@ -734,7 +746,7 @@
     </message>
 </context>
 <context>
-    <name>TapeModel</name>
+    <name>quillo::TapeModel</name>
     <message>
         <source>yes</source>
         <extracomment>Marks a line whose amount Amount from Total found inside a total.</extracomment>

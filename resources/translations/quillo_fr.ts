@@ -77,7 +77,7 @@
     <message>
         <source>&apos;%s&apos; is not a valid floating point value</source>
         <comment>SInvalidFloat</comment>
-        <translation>« %s » n&apos;est pas un nombre valide</translation>
+        <translation>«&#x202f;%s&#x202f;» n&apos;est pas un nombre valide</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -332,7 +332,7 @@
     <message>
         <source>The program &apos;%s&apos; that opens README.TXT could not be started. Set QUILLO_EDITOR to the editor to use.</source>
         <comment>SEditorNotStarted</comment>
-        <translation>Le programme « %s » qui ouvre README.TXT n&apos;a pas pu être lancé. Indiquez dans QUILLO_EDITOR l&apos;éditeur à utiliser.</translation>
+        <translation>Le programme «&#x202f;%s&#x202f;» qui ouvre README.TXT n&apos;a pas pu être lancé. Indiquez dans QUILLO_EDITOR l&apos;éditeur à utiliser.</translation>
     </message>
 </context>
 <context>
@@ -523,31 +523,6 @@
         <source>Add &amp;This Rate…</source>
         <translation>Reprendre ce &amp;taux…</translation>
     </message>
-    <message>
-        <source>A rate needs a name without &quot;=&quot; that does not begin with &quot;;&quot; or &quot;[&quot;.</source>
-        <translation>Un taux a besoin d’un nom sans « = » qui ne commence pas par « ; » ni « [ ».</translation>
-    </message>
-    <message>
-        <source>Type each tax as a rate in percent and a name, separated by &quot;;&quot;: %1.</source>
-        <extracomment>%1 is an example with the regional decimal separator.</extracomment>
-        <translation>Saisissez chaque taxe comme un taux en pourcentage et un nom, séparés par « ; » : %1.</translation>
-    </message>
-    <message>
-        <source>There is already a rate named %1.</source>
-        <translation>Un taux nommé %1 existe déjà.</translation>
-    </message>
-    <message>
-        <source>Name the rate and choose Save.</source>
-        <translation>Nommez le taux et choisissez Enregistrer.</translation>
-    </message>
-    <message>
-        <source>The rates could not be written to the profile.</source>
-        <translation>Les taux n’ont pas pu être écrits dans le profil.</translation>
-    </message>
-    <message>
-        <source>Not read from the profile: %1</source>
-        <translation>Illisibles dans le profil : %1</translation>
-    </message>
 </context>
 <context>
     <name>TSplashForm</name>
@@ -606,27 +581,6 @@
         <source>Cl&amp;ose</source>
         <translation>&amp;Fermer</translation>
     </message>
-    <message>
-        <source>Save Tape</source>
-        <translation>Enregistrer la bande</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>tape.csv</source>
-        <extracomment>The file name the Save dialog proposes for the tape.</extracomment>
-        <translation>bande.csv</translation>
-    </message>
-    <message>
-        <source>The tape could not be saved to %1.</source>
-        <translation>La bande n’a pas pu être enregistrée dans %1.</translation>
-    </message>
 </context>
 <context>
     <name>TTaxesForm</name>
@@ -661,24 +615,6 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>%1 % on total</source>
-        <extracomment>A tax rate in percent; &quot;on total&quot; when it is computed on the amount plus the taxes above.</extracomment>
-        <translation>%1 % sur le total</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>No amount gives %1.</source>
-        <translation>Aucun montant ne donne %1.</translation>
-    </message>
-    <message>
-        <source>%1 gives %2</source>
-        <extracomment>An amount and the total shown for it.</extracomment>
-        <translation>%1 donne %2</translation>
     </message>
 </context>
 <context>
@@ -723,6 +659,82 @@
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+</context>
+<context>
+    <name>quillo::TRatesForm</name>
+    <message>
+        <source>A rate needs a name without &quot;=&quot; that does not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <translation>Un taux a besoin d’un nom sans « = » qui ne commence pas par « ; » ni « [ ».</translation>
+    </message>
+    <message>
+        <source>Type each tax as a rate in percent and a name, separated by &quot;;&quot;: %1.</source>
+        <extracomment>%1 is an example with the regional decimal separator.</extracomment>
+        <translation>Saisissez chaque taxe comme un taux en pourcentage et un nom, séparés par « ; » : %1.</translation>
+    </message>
+    <message>
+        <source>There is already a rate named %1.</source>
+        <translation>Un taux nommé %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Name the rate and choose Save.</source>
+        <translation>Nommez le taux et choisissez Enregistrer.</translation>
+    </message>
+    <message>
+        <source>The rates could not be written to the profile.</source>
+        <translation>Les taux n’ont pas pu être écrits dans le profil.</translation>
+    </message>
+    <message>
+        <source>Not read from the profile: %1</source>
+        <translation>Illisibles dans le profil : %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillo::TTapeForm</name>
+    <message>
+        <source>Save Tape</source>
+        <translation>Enregistrer la bande</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>tape.csv</source>
+        <extracomment>The file name the Save dialog proposes for the tape.</extracomment>
+        <translation>bande.csv</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>La bande n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quillo::TTaxesForm</name>
+    <message>
+        <source>%1 % on total</source>
+        <extracomment>A tax rate in percent; &quot;on total&quot; when it is computed on the amount plus the taxes above.</extracomment>
+        <translation>%1 % sur le total</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>No amount gives %1.</source>
+        <translation>Aucun montant ne donne %1.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2</source>
+        <extracomment>An amount and the total shown for it.</extracomment>
+        <translation>%1 donne %2</translation>
+    </message>
+</context>
+<context>
+    <name>quillo::TTotalForm</name>
     <message>
         <source>No amount gives %1.</source>
         <translation>Aucun montant HT ne donne %1.</translation>
@@ -734,7 +746,7 @@
     </message>
 </context>
 <context>
-    <name>TapeModel</name>
+    <name>quillo::TapeModel</name>
     <message>
         <source>yes</source>
         <extracomment>Marks a line whose amount Amount from Total found inside a total.</extracomment>

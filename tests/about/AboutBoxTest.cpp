@@ -7,6 +7,8 @@
 
 namespace {
 
+using quillo::TAboutBox;
+
 // Fixed system texts; each reading of the memory figures gives new ones.
 class FakeSource final : public quillo::SystemInfoSource {
  public:

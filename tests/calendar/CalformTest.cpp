@@ -15,6 +15,10 @@
 #include "TCalendar.h"
 #include "TSpinButton.h"
 
+using quillo::TCalendar;
+using quillo::TCalendarForm;
+using quillo::TSpinButton;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -141,8 +145,9 @@ class CalformTest : public QObject {
     ShowAndActivate();
     ExpectShown({1996, 7, 4}, "July", "1996", "7/4/96");
     auto* grid = Child<TCalendar>("Calendar1");
-    const QRect selected = calendar::CellRect(grid->size(), 1, calendar::CellOfDay(1996, 7, 4, 0));
-    QCOMPARE(selected, calendar::CellRect(grid->size(), 1, {4, 1}));
+    const QRect selected =
+        quillo::calendar::CellRect(grid->size(), 1, quillo::calendar::CellOfDay(1996, 7, 4, 0));
+    QCOMPARE(selected, quillo::calendar::CellRect(grid->size(), 1, {4, 1}));
     QCOMPARE(grid->grab().toImage().pixelColor(selected.topLeft() + QPoint(1, 1)),
              grid->palette().color(QPalette::Highlight));
 

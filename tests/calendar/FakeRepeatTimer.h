@@ -8,7 +8,7 @@
 
 #include "TSpinButton.h"
 
-class FakeRepeatTimer final : public RepeatTimer {
+class FakeRepeatTimer final : public quillo::RepeatTimer {
  public:
   void Start(std::chrono::milliseconds first, std::chrono::milliseconds every,
              std::function<void()> onTick) override {

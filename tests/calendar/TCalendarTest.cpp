@@ -5,8 +5,10 @@
 #include "Errors.h"
 #include "TCalendar.h"
 
+namespace calendar = quillo::calendar;
 using calendar::Cell;
 using quillo::Date;
+using quillo::TCalendar;
 
 Q_DECLARE_METATYPE(Date)
 Q_DECLARE_METATYPE(std::optional<Cell>)

@@ -4,6 +4,11 @@
 #include "FakeRepeatTimer.h"
 #include "TSpinButton.h"
 
+using quillo::SpinHalf;
+using quillo::SpinHalfAt;
+using quillo::SpinHalfRect;
+using quillo::TSpinButton;
+
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(SpinHalf)

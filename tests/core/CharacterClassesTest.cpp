@@ -34,6 +34,18 @@ TEST(CharacterClassesTest, CombiningMarksAlone) {
   }
 }
 
+TEST(CharacterClassesTest, ViramasAlone) {
+  // The first and last in the table, two-wide ranges' ends, and common ones.
+  for (const char32_t c :
+       {0x094D, 0x09CD, 0x0BCD, 0x0D3B, 0x0D3C, 0x1039, 0x103A, 0x17D2, 0x11D97}) {
+    EXPECT_TRUE(IsVirama(c)) << std::hex << static_cast<unsigned>(c);
+  }
+  const char32_t others[] = {U'a', 0x0939, 0x093E, 0x094C, 0x094E, 0x0942, 0x103B, 0x200D, 0x11D98};
+  for (const char32_t c : others) {
+    EXPECT_FALSE(IsVirama(c)) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
 TEST(CharacterClassesTest, BidiControlsControlsAndSpaces) {
   // Each range and its neighbours.
   for (const char32_t c : {0x061C, 0x200E, 0x200F, 0x202A, 0x202E, 0x2066, 0x2069}) {

@@ -88,6 +88,9 @@ TEST(RegionalSettingsTest, TextKeysAreCutByCodePointsAndInvalidUtf8IsMissing) {
       {"sLongDate", "mmmm\xFF", &RegionalSettings::sLongDate, "mmmm d, yyyy"},
       {"s1159", "vormittags", &RegionalSettings::s1159, "vormitt"},
       {"s2359", "\u5348\u5F8C", &RegionalSettings::s2359, "\u5348\u5F8C"},
+      // Hindi's nine code points: the seventh carries a virama, so six stay.
+      {"s1159", "\u092A\u0942\u0930\u094D\u0935\u093E\u0939\u094D\u0928", &RegionalSettings::s1159,
+       "\u092A\u0942\u0930\u094D\u0935\u093E"},
   };
   for (const Case& c : cases) {
     const RegionalSettings s = ReadRegionalSettings(TableSource({{c.key, c.value}}));

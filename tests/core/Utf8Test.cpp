@@ -47,6 +47,39 @@ TEST(Utf8Test, CountsAndCutsWholeCodePoints) {
   EXPECT_EQ(CodePoints("a\u00A0\u20AC\U0001F600\x7F"), U"a\u00A0\u20AC\U0001F600\x7F");
 }
 
+// Locale texts longer than a field: the morning markers of Hindi and of
+// Assamese, Chhattisgarhi's, a Mon one, and joined emoji.
+TEST(Utf8Test, CutsWholeCharactersOnly) {
+  struct Case {
+    const char* text;
+    std::size_t maxCodePoints;
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"abcdefghi", 7, "abcdefg"},
+      {"ab", 7, "ab"},
+      {"e\u0301t", 2, "e\u0301"},
+      {"te\u0301", 2, "t"},
+      {"e\u0301", 1, "e"},
+      // A mark after the cut stays with its letter.
+      {"\u092A\u0942\u0930\u094D\u0935\u093E\u0939\u094D\u0928", 7,
+       "\u092A\u0942\u0930\u094D\u0935\u093E"},
+      // Conjuncts of letters joined by viramas stay whole.
+      {"\u09AA\u09C2\u09F0\u09CD\u09AC\u09CD\u09AC\u09BE\u09B9\u09CD\u09A8", 7, "\u09AA\u09C2"},
+      {"\u0939\u094D\u0928x", 2, "\u0939\u094D"},  // one character is longer
+      {"\u092E\u0902\u091D\u0928\u093F\u092F\u093E\u0901", 7, "\u092E\u0902\u091D\u0928\u093F"},
+      {"\u1010\u1039\u105A\u1032\u1005\u1031\u105A\u103A", 7,
+       "\u1010\u1039\u105A\u1032\u1005\u1031"},
+      // A zero-width joiner stays between the two it joins.
+      {"ab\U0001F469\u200D\U0001F4BB", 3, "ab"},
+      {"ab\U0001F469\u200D\U0001F4BB", 4, "ab"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TruncateCharacters(c.text, c.maxCodePoints), c.cut)
+        << testing::PrintToString(std::string(c.text)) << " to " << c.maxCodePoints;
+  }
+}
+
 TEST(Utf8Test, InvalidTextIsHandledWithinItsBounds) {
   EXPECT_EQ(CodePointCount("\x80\x80"), 0u);
   EXPECT_EQ(CodePoints("\xF0\x9F").size(), 1u);  // a cut sequence at the end

@@ -39,16 +39,16 @@ long long BytesRead() {
   return -1;
 }
 
-std::unique_ptr<TForm1> CreateWindow(const QString& profile) {
+std::unique_ptr<quillo::TForm1> CreateWindow(const QString& profile) {
   // The read-me command is not used here; nothing must start.
   auto launch = [](const QString&, const QStringList&, const QString&, quillo::ShowMode) {
     return 0;
   };
-  return std::make_unique<TForm1>(
-      TForm1Services{quillo::RegionalSettings{}, profile, QString(), launch});
+  return std::make_unique<quillo::TForm1>(
+      quillo::TForm1Services{quillo::RegionalSettings{}, profile, QString(), launch});
 }
 
-QLineEdit* TaxRateBox(TForm1& window) { return window.findChild<QLineEdit*>("Edit2"); }
+QLineEdit* TaxRateBox(quillo::TForm1& window) { return window.findChild<QLineEdit*>("Edit2"); }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: profile_closer PROFILE\n";
     return 2;
   }
-  QuilloApplication app(argc, argv);
+  quillo::QuilloApplication app(argc, argv);
   app.SetTitle("Quillo");
   const QString profile = QString::fromLocal8Bit(argv[1]);
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   boxCloser.start();
 
   const long long before = BytesRead();
-  std::unique_ptr<TForm1> window = CreateWindow(profile);
+  std::unique_ptr<quillo::TForm1> window = CreateWindow(profile);
   const long long read = BytesRead() - before;
   std::cout << "created left=" << window->x()
             << " rate=" << TaxRateBox(*window)->text().toStdString() << " read=" << read

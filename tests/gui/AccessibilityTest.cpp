@@ -32,6 +32,18 @@
 
 namespace {
 
+using quillo::TAboutBox;
+using quillo::TCalendar;
+using quillo::TCalendarForm;
+using quillo::TForm1;
+using quillo::TForm1Services;
+using quillo::TRatesForm;
+using quillo::TResultBox;
+using quillo::TSplashForm;
+using quillo::TTapeForm;
+using quillo::TTaxesForm;
+using quillo::TTotalForm;
+
 // The default settings with the string table's names, and "$".
 quillo::RegionalSettings Settings() {
   quillo::RegionalSettings settings =
@@ -100,7 +112,7 @@ QStringList ClippedTexts(const QWidget& window) {
     report(box, text, box->fontMetrics().height(), room.height());
   }
   if (const auto* grid = window.findChild<TCalendar*>()) {
-    const QRect cell = calendar::CellRect(grid->size(), TCalendar::kGridLineWidth, {0, 0});
+    const QRect cell = quillo::calendar::CellRect(grid->size(), TCalendar::kGridLineWidth, {0, 0});
     QStringList texts{"28"};
     for (const std::string& name : Settings().ShortDayNames) texts << QString::fromStdString(name);
     for (const QString& text : texts) {

@@ -26,6 +26,9 @@
 namespace {
 
 using quillo::DollarSettings;
+using quillo::TForm1;
+using quillo::TForm1Services;
+using quillo::TTotalForm;
 
 // Notes, when exec() is called, whether the calculator window is top-most.
 class FakeAboutBox : public QDialog {

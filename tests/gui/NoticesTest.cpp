@@ -258,7 +258,7 @@ class NoticesTest : public QObject {
 
   void reportErrorsShowsAWholeMessageThatHoldsANul() {
     ModalAnswerer answerer(Beeps());
-    QuilloApplication::ReportErrors([] {
+    quillo::QuilloApplication::ReportErrors([] {
       throw quillo::EConvertError(std::string(kMessageWithNul, sizeof kMessageWithNul - 1));
     });
     QCOMPARE(answerer.boxes.size(), 1);
@@ -268,9 +268,9 @@ class NoticesTest : public QObject {
   void reportErrorsWorksOutsideTheEventLoop() {
     ModalAnswerer answerer(Beeps());
     bool after = false;
-    QuilloApplication::ReportErrors(
+    quillo::QuilloApplication::ReportErrors(
         [] { throw quillo::EDateError("Invalid argument to date encode"); });
-    QuilloApplication::ReportErrors([&] { after = true; });
+    quillo::QuilloApplication::ReportErrors([&] { after = true; });
     QVERIFY(after);
     QCOMPARE(answerer.boxes.size(), 1);
     QCOMPARE(answerer.boxes[0].text, QString("Invalid argument to date encode."));

@@ -22,6 +22,12 @@
 
 namespace {
 
+using quillo::QuilloApplication;
+using quillo::TForm1;
+using quillo::TForm1Services;
+using quillo::TRatesForm;
+using quillo::TTaxesForm;
+
 quillo::RegionalSettings DollarSettings() {
   quillo::RegionalSettings settings;
   settings.sCurrency = std::string("$");  // not a literal: GCC 12 warns falsely on that

@@ -20,6 +20,11 @@
 
 namespace {
 
+using quillo::TForm1;
+using quillo::TForm1Services;
+using quillo::TResultBox;
+namespace textfit = quillo::textfit;
+
 // he_IL's money format: "₪ 1,060.00", "₪ 10.00-".
 quillo::RegionalSettings HebrewSettings() {
   quillo::RegionalSettings settings;

@@ -40,10 +40,10 @@ class SmallScreenTest : public QObject {
   // fits, from the screen's top-left where it is larger.
   void windowsOpenOnTheScreen() {
     QTemporaryDir folder;
-    TForm1 calculator(
+    quillo::TForm1 calculator(
         {quillo::RegionalSettings(), folder.filePath("QUILLO.INI"), folder.path() + "/", {}});
-    auto* about = new TAboutBox(&calculator);
-    auto* calendar = new TCalendarForm(quillo::RegionalSettings(), &calculator);
+    auto* about = new quillo::TAboutBox(&calculator);
+    auto* calendar = new quillo::TCalendarForm(quillo::RegionalSettings(), &calculator);
     const QSize calculatorSize = calculator.size();
     calculator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calculator));

@@ -20,6 +20,15 @@
 
 namespace {
 
+using quillo::kProgramPictureSizes;
+using quillo::ProgramIcon;
+using quillo::ProgramPicture;
+using quillo::QuilloApplication;
+using quillo::TAboutBox;
+using quillo::TCalendarForm;
+using quillo::TForm1;
+using quillo::TSplashForm;
+
 template <typename Window>
 Window* FindTopLevel() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -28,6 +28,11 @@
 namespace {
 
 using quillo::DollarSettings;
+using quillo::SettleTimer;
+using quillo::TapeModel;
+using quillo::TForm1;
+using quillo::TForm1Services;
+using quillo::TTapeForm;
 
 // The shared euros with "-1\u202F481,48 \u20AC" for negative amounts and
 // 24-hour times with a leading zero.

@@ -27,6 +27,10 @@
 namespace {
 
 using quillo::DollarSettings;
+using quillo::TForm1;
+using quillo::TForm1Services;
+using quillo::TResultBox;
+using quillo::TTotalForm;
 
 // The message the core gives for a negative rate, as the window shows it.
 QString NegativeRateMessage() {

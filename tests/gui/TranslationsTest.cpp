@@ -229,9 +229,9 @@ class TranslationsTest : public QObject {
         quillo::ReadRegionalSettings([](std::string_view) { return std::optional<std::string>(); });
 
     QTemporaryDir folder;
-    TForm1 form({settings, folder.filePath("QUILLO.INI"), folder.path() + "/", {}});
-    auto* about = new TAboutBox(&form);
-    auto* calendar = new TCalendarForm(settings, &form);
+    quillo::TForm1 form({settings, folder.filePath("QUILLO.INI"), folder.path() + "/", {}});
+    auto* about = new quillo::TAboutBox(&form);
+    auto* calendar = new quillo::TCalendarForm(settings, &form);
     calendar->SetTodaySource([] { return QDate(2026, 9, 30); });
     form.SetCompanionWindows(about, calendar);
 
@@ -244,7 +244,7 @@ class TranslationsTest : public QObject {
       shownMenu << action->text();
     QCOMPARE(shownMenu, menu);
 
-    const TTotalForm total(settings, &form);
+    const quillo::TTotalForm total(settings, &form);
     QStringList shownTotalWindow{total.windowTitle()};
     for (const char* name : {"TotalLabel", "RateLabel", "AmountLabel", "TaxLabel"})
       shownTotalWindow << total.findChild<QLabel*>(name)->text();

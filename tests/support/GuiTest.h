@@ -40,10 +40,10 @@ class GuiTest : public QObject {
 
 // The main of a GUI test: a QuilloApplication titled as start-up titles it,
 // so that the error box has the program's caption, running TestClass's slots.
-#define QUILLO_GUI_TEST_MAIN(TestClass)     \
-  int main(int argc, char** argv) {         \
-    QuilloApplication app(argc, argv);      \
-    app.SetTitle("Quillo");                 \
-    TestClass test;                         \
-    return QTest::qExec(&test, argc, argv); \
+#define QUILLO_GUI_TEST_MAIN(TestClass)        \
+  int main(int argc, char** argv) {            \
+    quillo::QuilloApplication app(argc, argv); \
+    app.SetTitle("Quillo");                    \
+    TestClass test;                            \
+    return QTest::qExec(&test, argc, argv);    \
   }
