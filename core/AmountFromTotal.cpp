@@ -41,17 +41,19 @@ AmountFromTotalAnswer AmountFromTotal(std::string_view totalText, std::string_vi
   // largest amounts, where the six-byte real's 40 bits span many units.
   AmountSearchResult found = SearchAmountForTotal(ShownMoneyValue(total, settings),
                                                   total / (1 + rate / 100), totalOf, settings);
+  // The search read each amount as the calculator reads its text, so the
+  // answer's values come from what it found.
   const auto shownFor =
-      [&](const std::optional<std::string>& amount) -> std::optional<AmountAndShownTotal> {
+      [&](std::optional<FoundAmount>& amount) -> std::optional<AmountAndShownTotal> {
     if (!amount) return std::nullopt;
-    const long double shownTotal = ComputeTaxAndTotalValues(*amount, rateText, settings).total;
-    return AmountAndShownTotal{*amount, MoneyText(shownTotal, settings), shownTotal};
+    return AmountAndShownTotal{std::move(amount->text), MoneyText(amount->total, settings),
+                               amount->total};
   };
   if (found.exact) {
     answer.exact = true;
-    answer.taxValue = ComputeTaxAndTotalValues(found.amount, rateText, settings).tax;
+    answer.taxValue = ComputeTaxValue(found.amount.value, rate, settings);
     answer.tax = MoneyText(answer.taxValue, settings);
-    answer.amount = std::move(found.amount);
+    answer.amount = std::move(found.amount.text);
   } else {
     answer.below = shownFor(found.below);
     answer.above = shownFor(found.above);

@@ -1,9 +1,12 @@
 #include "AmountSearch.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "MoneyText.h"
 #include "PowersOf.h"
@@ -27,50 +30,115 @@ constexpr int kOffsetExponent = 60;
 // Every amount in range has fewer than 10^57 units, so at most 57 digits.
 constexpr int kRangeDigits = 57;
 
+// A search whose amounts all stay within this many units of zero counts
+// them in 64 bits. It lies below the 10^19 units from which amounts can read
+// out of order; the steps taken within it sum to at most 2 * 10^18, so the
+// step that leaves it is at most 2^60 and its probe lies below 2.2 * 10^18,
+// well within 63 bits.
+constexpr std::int64_t kNarrowSearchUnits = 1'000'000'000'000'000'000;
+
+// An amount tried: as read and rounded to the six-byte real, its total
+// (totalOf) and the total shown, as its nearest extended value; both totals
+// are -inf or +inf for an amount the six-byte real cannot hold.
+struct Trial {
+  long double amount;
+  long double total;
+  long double shownTotal;
+};
+
+// An amount of the narrow search, in units of the last decimal.
+struct NarrowProbe {
+  std::int64_t units;
+  Trial trial;
+};
+
+// Two neighbouring amounts: lo short of the target, hi reaching it.
+struct NarrowBracket {
+  NarrowProbe lo;
+  NarrowProbe hi;
+};
+
 class AmountSearch {
  public:
   AmountSearch(const TotalOfAmount& totalOf, const RegionalSettings& settings)
       : totalOf_(totalOf),
         settings_(settings),
-        decimals_(std::clamp(settings.iCurrDigits, 0, kMaxAmountDecimals)),
-        offset_(WideWhole::PowerOfTen(kOffsetExponent)) {}
+        decimals_(std::clamp(settings.iCurrDigits, 0, kMaxAmountDecimals)) {}
 
   // The position of value (in currency units) cut to whole units toward
   // zero: where the search starts.
   WideWhole PositionNear(long double value) const {
-    const long double units = std::trunc(value * std::pow(10.0L, decimals_));
-    return units >= 0 ? offset_ + WholeUnits(units) : offset_ - WholeUnits(-units);
+    const long double units = std::trunc(value * kExactPowersOfTen[decimals_]);
+    return units >= 0 ? kOffset + WholeUnits(units) : kOffset - WholeUnits(-units);
   }
 
   WideWhole Lowest() const { return WideWhole(); }
-  WideWhole Highest() const { return offset_ + offset_; }
+  WideWhole Highest() const { return kOffset + kOffset; }
 
   // The amount at position as one types it: "-1234.50" for two decimals.
   std::string AmountText(const WideWhole& position) const {
-    const bool negative = position < offset_;
-    std::string digits = (negative ? offset_ - position : position - offset_).Digits();
-    if (decimals_ > 0) {
-      const auto wholeDigits =
-          std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(digits.size()) - decimals_);
-      digits.insert(0, static_cast<std::size_t>(wholeDigits + decimals_) - digits.size(), '0');
-      digits.insert(static_cast<std::size_t>(wholeDigits), settings_.sDecimal);
-    }
-    return negative ? "-" + digits : digits;
+    const bool negative = position < kOffset;
+    return AmountText(negative, (negative ? kOffset - position : position - kOffset).Digits());
   }
 
-  // The total shown for the amount at position, as its nearest extended
-  // value (see ShownMoneyValue); -inf or +inf for an amount the six-byte
-  // real cannot hold.
-  long double ShownTotalAt(const WideWhole& position) const {
-    const long double read = ReadAmountAt(position);
-    if (std::fabs(read) >= kSixByteOverflowThreshold) {
-      return std::copysign(std::numeric_limits<long double>::infinity(), read);
-    }
-    const long double total = totalOf_(RoundToSixByteReal(read));
-    return std::isfinite(total) ? ShownMoneyValue(total, settings_) : total;
-  }
+  // The amount at position with what the forward computation gives for it.
+  Trial TrialAt(const WideWhole& position) const { return TrialOf(ReadAmountAt(position)); }
+
+  long double ShownTotalAt(const WideWhole& position) const { return TrialAt(position).shownTotal; }
 
   bool InRange(const WideWhole& position) const { return std::isfinite(ShownTotalAt(position)); }
+
+  FoundAmount FoundAt(const WideWhole& position) const {
+    const Trial trial = TrialAt(position);
+    return {AmountText(position), trial.amount, trial.total};
+  }
+
+  // FirstReaching (below) on amounts counted in 64 bits: the same probes in
+  // the same order, so the same bracket, while every probe stays within
+  // kNarrowSearchUnits; nullopt once one would not. Each probe's trial is
+  // kept, so the answer needs no forward computation of its own.
+  std::optional<NarrowBracket> FirstReachingNarrow(long double target, long double estimate) const {
+    const long double start = std::trunc(estimate * kExactPowersOfTen[decimals_]);
+    if (!(std::fabs(start) <= kNarrowSearchUnits)) return std::nullopt;
+    const auto probe = [&](std::int64_t units) -> std::optional<NarrowProbe> {
+      if (units < -kNarrowSearchUnits || units > kNarrowSearchUnits) return std::nullopt;
+      return NarrowProbe{units, TrialOf(NarrowAmount(units))};
+    };
+    const auto reaches = [&](const NarrowProbe& at) { return at.trial.shownTotal >= target; };
+    std::optional<NarrowProbe> lo = probe(static_cast<std::int64_t>(start));
+    std::optional<NarrowProbe> hi = lo;
+    std::int64_t step = 1;
+    if (reaches(*lo)) {
+      do {
+        hi = lo;
+        lo = probe(lo->units - step);
+        if (!lo) return std::nullopt;
+        step += step;
+      } while (reaches(*lo));
+    } else {
+      do {
+        lo = hi;
+        hi = probe(hi->units + step);
+        if (!hi) return std::nullopt;
+        step += step;
+      } while (!reaches(*hi));
+    }
+    while (hi->units - lo->units > 1) {
+      const NarrowProbe middle = *probe(lo->units + (hi->units - lo->units) / 2);
+      (reaches(middle) ? hi : lo) = middle;
+    }
+    return NarrowBracket{*lo, *hi};
+  }
+
+  FoundAmount Found(const NarrowProbe& at) const {
+    char digits[20];  // 10^18 has 19 digits
+    const std::uint64_t magnitude = at.units < 0 ? 0 - static_cast<std::uint64_t>(at.units)
+                                                 : static_cast<std::uint64_t>(at.units);
+    const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    return {
+        AmountText(at.units < 0, std::string_view(digits, static_cast<std::size_t>(end - digits))),
+        at.trial.amount, at.trial.total};
+  }
 
   // Amounts of at most 19 digits read exactly and are then divided once by
   // 10^decimals, so among them the shown total never decreases as the
@@ -79,29 +147,29 @@ class AmountSearch {
   // smaller ("...639" above "...640"): the halving search then finds a
   // boundary, not necessarily the first.
   bool IsWide(const WideWhole& position) const {
-    return (position < offset_ ? offset_ - position : position - offset_) >= kLargestNarrow;
+    return (position < kOffset ? kOffset - position : position - kOffset) >= kLargestNarrow;
   }
 
   // The first position whose shown total is target or more, over the whole
   // range, whether the shown total keeps its order there or not.
   WideWhole FirstReachingAnywhere(long double target) const {
-    if (ShownTotalAt(offset_) >= target) {
-      return offset_ - LargestMagnitude(
-                           [&](const WideWhole& m) { return ShownTotalAt(offset_ - m) >= target; });
+    if (ShownTotalAt(kOffset) >= target) {
+      return kOffset - LargestMagnitude(
+                           [&](const WideWhole& m) { return ShownTotalAt(kOffset - m) >= target; });
     }
-    return offset_ + SmallestMagnitude(
-                         [&](const WideWhole& m) { return ShownTotalAt(offset_ + m) >= target; });
+    return kOffset + SmallestMagnitude(
+                         [&](const WideWhole& m) { return ShownTotalAt(kOffset + m) >= target; });
   }
 
   // The last position whose shown total is below target, over the whole
   // range.
   WideWhole LastShortOfAnywhere(long double target) const {
-    if (ShownTotalAt(offset_) < target) {
-      return offset_ + LargestMagnitude(
-                           [&](const WideWhole& m) { return ShownTotalAt(offset_ + m) < target; });
+    if (ShownTotalAt(kOffset) < target) {
+      return kOffset + LargestMagnitude(
+                           [&](const WideWhole& m) { return ShownTotalAt(kOffset + m) < target; });
     }
-    return offset_ - SmallestMagnitude(
-                         [&](const WideWhole& m) { return ShownTotalAt(offset_ - m) < target; });
+    return kOffset - SmallestMagnitude(
+                         [&](const WideWhole& m) { return ShownTotalAt(kOffset - m) < target; });
   }
 
   // The first position whose shown total is target or more, where the
@@ -140,6 +208,7 @@ class AmountSearch {
  private:
   // 10^19: every whole number of fewer digits is exact in extended.
   static inline const WideWhole kLargestNarrow = WideWhole::PowerOfTen(19);
+  static inline const WideWhole kOffset = WideWhole::PowerOfTen(kOffsetExponent);
   static constexpr long double kNarrowLimit = 1e19L;
 
   // Whole numbers below 10^19 convert exactly as they are; WholePartOf
@@ -154,15 +223,52 @@ class AmountSearch {
   // once by 10^decimals, also exact (10^18 < 2^64): so the amount read is
   // that one quotient, made here without the text.
   long double ReadAmountAt(const WideWhole& position) const {
-    const bool negative = position < offset_;
+    const bool negative = position < kOffset;
     const std::optional<std::uint64_t> units =
-        (negative ? offset_ - position : position - offset_).Narrow();
+        (negative ? kOffset - position : position - kOffset).Narrow();
     if (!units) {
       return TextToNumber(AmountText(position), settings_.sDecimal);
     }
-    const long double magnitude =
-        static_cast<long double>(*units) / kExactPowersOfTen[static_cast<std::size_t>(decimals_)];
+    const long double magnitude = NarrowMagnitude(*units);
     return negative ? -magnitude : magnitude;
+  }
+
+  // The amount of units within kNarrowSearchUnits, read as ReadAmountAt
+  // reads it.
+  long double NarrowAmount(std::int64_t units) const {
+    const long double magnitude = NarrowMagnitude(units < 0 ? 0 - static_cast<std::uint64_t>(units)
+                                                            : static_cast<std::uint64_t>(units));
+    return units < 0 ? -magnitude : magnitude;
+  }
+
+  long double NarrowMagnitude(std::uint64_t units) const {
+    return static_cast<long double>(units) / kExactPowersOfTen[static_cast<std::size_t>(decimals_)];
+  }
+
+  // The forward computation for an amount read, before the six-byte real
+  // rounds it.
+  Trial TrialOf(long double read) const {
+    if (std::fabs(read) >= kSixByteOverflowThreshold) {
+      const long double beyond = std::copysign(std::numeric_limits<long double>::infinity(), read);
+      return {read, beyond, beyond};
+    }
+    const long double amount = RoundToSixByteReal(read);
+    const long double total = totalOf_(amount);
+    return {amount, total, std::isfinite(total) ? ShownMoneyValue(total, settings_) : total};
+  }
+
+  // The amount of a magnitude's digits (in units, no leading zeros) as one
+  // types it: "-1234.50" for "123450" at two decimals.
+  std::string AmountText(bool negative, std::string_view digits) const {
+    const auto decimals = static_cast<std::size_t>(decimals_);
+    std::string text;
+    if (negative) text += '-';
+    if (decimals == 0) return text.append(digits);
+    const bool wholeDigits = digits.size() > decimals;
+    text.append(wholeDigits ? digits.substr(0, digits.size() - decimals) : "0");
+    text += settings_.sDecimal;
+    if (!wholeDigits) text.append(decimals - digits.size(), '0');
+    return text.append(wholeDigits ? digits.substr(digits.size() - decimals) : digits);
   }
 
   // Each step of reading, value * 10 + digit rounded, never decreases as
@@ -216,7 +322,6 @@ class AmountSearch {
   const TotalOfAmount& totalOf_;
   const RegionalSettings& settings_;
   int decimals_;
-  WideWhole offset_;
 };
 
 }  // namespace
@@ -225,6 +330,20 @@ AmountSearchResult SearchAmountForTotal(long double target, long double estimate
                                         const TotalOfAmount& totalOf,
                                         const RegionalSettings& settings) {
   const AmountSearch search(totalOf, settings);
+  AmountSearchResult result;
+  if (const std::optional<NarrowBracket> bracket = search.FirstReachingNarrow(target, estimate)) {
+    if (bracket->hi.trial.shownTotal == target) {
+      result.exact = true;
+      result.amount = search.Found(bracket->hi);
+      return result;
+    }
+    for (const auto& [end, found] :
+         {std::pair{&bracket->lo, &result.below}, std::pair{&bracket->hi, &result.above}}) {
+      if (std::isfinite(end->trial.shownTotal)) *found = search.Found(*end);
+    }
+    return result;
+  }
+
   const WideWhole start = search.PositionNear(estimate);
   // Among wide amounts the halving search may stop at a boundary that is
   // not the first; the digit-by-digit search is right everywhere but slower.
@@ -236,16 +355,15 @@ AmountSearchResult SearchAmountForTotal(long double target, long double estimate
     first = search.FirstReachingAnywhere(target);
   }
 
-  AmountSearchResult result;
   if (search.ShownTotalAt(first) == target) {
     result.exact = true;
-    result.amount = search.AmountText(first);
+    result.amount = search.FoundAt(first);
     return result;
   }
   const WideWhole below = wide ? search.LastShortOfAnywhere(target) : first - WideWhole(1);
-  const auto amountAt = [&](const WideWhole& position) -> std::optional<std::string> {
+  const auto amountAt = [&](const WideWhole& position) -> std::optional<FoundAmount> {
     if (!search.InRange(position)) return std::nullopt;
-    return search.AmountText(position);
+    return search.FoundAt(position);
   };
   result.below = amountAt(below);
   result.above = amountAt(below + WideWhole(1));

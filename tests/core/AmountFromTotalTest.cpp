@@ -87,6 +87,9 @@ bool ExpectKeepsItsPromise(const std::string& totalText, const std::string& rate
     const TaxAndTotal forward = ComputeTaxAndTotal(answer.amount, rate, settings);
     EXPECT_EQ(forward.total, answer.total) << answer.amount;
     EXPECT_EQ(forward.tax, answer.tax) << answer.amount;
+    // The tax value comes from the amount as the search read it: the same
+    // bits as reading the amount's text.
+    EXPECT_EQ(forward.taxValue, answer.taxValue) << answer.amount;
     std::string smaller = answer.amount;
     for (int step = 0; step < kNearbyAmounts; ++step) {
       smaller = StepAmount(smaller, -1, settings.sDecimal);
@@ -98,8 +101,11 @@ bool ExpectKeepsItsPromise(const std::string& totalText, const std::string& rate
   EXPECT_TRUE(answer.below && answer.above);
   if (!answer.below || !answer.above) return false;
   EXPECT_EQ(StepAmount(answer.below->amount, +1, settings.sDecimal), answer.above->amount);
-  EXPECT_EQ(ShownTotal(answer.below->amount, rate, settings), answer.below->total);
-  EXPECT_EQ(ShownTotal(answer.above->amount, rate, settings), answer.above->total);
+  for (const AmountAndShownTotal* neighbour : {&*answer.below, &*answer.above}) {
+    const TaxAndTotal forward = ComputeTaxAndTotal(neighbour->amount, rate, settings);
+    EXPECT_EQ(forward.total, neighbour->total) << neighbour->amount;
+    EXPECT_EQ(forward.totalValue, neighbour->totalValue) << neighbour->amount;
+  }
   if (plain) {
     EXPECT_LT(ValueOf(answer.below->total), ValueOf(answer.total)) << answer.below->amount;
     EXPECT_GT(ValueOf(answer.above->total), ValueOf(answer.total)) << answer.above->amount;
@@ -178,7 +184,9 @@ TEST(AmountFromTotal, WritesTheAmountWithTheRegionalDecimals) {
 }
 
 // Results at three and more decimals depend on the rounding addend, so they
-// are checked against the forward computation, not pinned.
+// are checked against the forward computation, not pinned. 1e16 at two
+// decimals and 1 at 18 start the search at 10^18 units, the most it counts
+// in 64 bits.
 TEST(AmountFromTotal, KeepsItsPromiseAtTheEdgesOfTheRange) {
   struct Case {
     std::string total;
@@ -192,7 +200,8 @@ TEST(AmountFromTotal, KeepsItsPromiseAtTheEdgesOfTheRange) {
       {"1.7e38", "8.25", 18},      {"-1.7e38", "100", 0},   {"1e20", "8.25", 2},
       {"-1e20", "8.25", 2},        {"1e18", "8.25", 2},     {"12345678901234", "7.5", 2},
       {"100", "1e30", 2},          {"100", "1e38", 18},     {"1e-39", "0", 2},
-      {"999999999.99", "8.25", 2}, {"0.01", "1e-30", 2},
+      {"999999999.99", "8.25", 2}, {"0.01", "1e-30", 2},    {"1e16", "0", 2},
+      {"-1e16", "0", 2},           {"1", "0", 18},          {"-1", "0", 18},
   };
   for (const auto& c : cases) {
     ExpectKeepsItsPromise(c.total, c.rate, PlainSettings(c.currDigits), true);

@@ -55,6 +55,18 @@ TEST(ComputeLayeredTaxes, FailsAsTheCalculatorDoesAndWhereABaseOnTotalOverflows)
   EXPECT_THROW(LayeredAmountFromTotal("x", Layers("5"), DollarSettings()), EConvertError);
 }
 
+TEST(ComputeLayeredTaxValues, GivesEachAmountItsOwnValuesWhenTheyAreWrittenIntoTheSameOnes) {
+  const std::vector<TaxLayer> quebec = Layers("5 GST; 9.975 QST");
+  const LayeredTaxValues fresh = ComputeLayeredTaxValues("11.33", quebec, DollarSettings());
+  LayeredTaxValues values;
+  ComputeLayeredTaxValues("100", ReadLayerRates(quebec), DollarSettings(), values);
+  ComputeLayeredTaxValues("11.33", ReadLayerRates(quebec), DollarSettings(), values);
+  EXPECT_EQ(values.taxes, fresh.taxes);
+  EXPECT_EQ(values.tax, fresh.tax);
+  EXPECT_EQ(values.total, fresh.total);
+  EXPECT_EQ(fresh.taxes, (std::vector<long double>{0.57L, 1.14L}));
+}
+
 TEST(LayeredAmountFromTotal, FindsTheSmallestAmountOrTheNeighbours) {
   const std::vector<TaxLayer> quebec = Layers("5 GST; 9.975 QST");
   const LayeredAmountAnswer exact = LayeredAmountFromTotal("114.98", quebec, DollarSettings());
@@ -150,6 +162,9 @@ TEST(LayeredAmountFromTotal, KeepsItsPromiseOnRandomCases) {
       ++exact;
       ASSERT_EQ(ComputeLayeredTaxes(answer.amount, layers, settings).total, answer.total)
           << context;
+      const LayeredTaxValues forward = ComputeLayeredTaxValues(answer.amount, layers, settings);
+      ASSERT_EQ(forward.taxes, answer.values.taxes) << context;
+      ASSERT_EQ(forward.total, answer.values.total) << context;
       const std::string smaller = AmountText(UnitsOf(answer.amount) - 1, decimals);
       ASSERT_LT(ValueOf(ComputeLayeredTaxes(smaller, layers, settings).total), ValueOf(total))
           << context;
@@ -159,6 +174,9 @@ TEST(LayeredAmountFromTotal, KeepsItsPromiseOnRandomCases) {
     ASSERT_EQ(UnitsOf(answer.below->amount) + 1, UnitsOf(answer.above->amount)) << context;
     ASSERT_EQ(ComputeLayeredTaxes(answer.below->amount, layers, settings).total,
               answer.below->total);
+    ASSERT_EQ(ComputeLayeredTaxValues(answer.above->amount, layers, settings).total,
+              answer.above->totalValue)
+        << context;
     ASSERT_LT(ValueOf(answer.below->total), ValueOf(total)) << context;
     ASSERT_GT(ValueOf(answer.above->total), ValueOf(total)) << context;
   }
