@@ -1,9 +1,11 @@
 #include "Ratesform.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "BringToFront.h"
@@ -16,14 +18,20 @@
 namespace quillo {
 namespace {
 
-// Every line of the message line's text is shown: it is never elided.
-constexpr int kEveryLine = std::numeric_limits<int>::max();
-
 // Layers are separated by ";" and their parts by blanks, so a regional
 // separator holding either would make the typed text ambiguous: rates are
 // then typed with ".", as in the profile.
 std::string LayerDecimalSeparator(const std::string& sDecimal) {
   return sDecimal.find_first_of(" \t;") == std::string::npos ? sDecimal : ".";
+}
+
+// A one-line box shows a pasted line break or tab as a space; it is read
+// as a space too, so that a name or taxes are kept as they are seen.
+std::string AsShown(QString text) {
+  for (QChar& c : text) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  }
+  return text.toStdString();
 }
 
 }  // namespace
@@ -88,9 +96,9 @@ void TRatesForm::ListBox1Change() {
 // Save: the typed name and taxes become the chosen entry, or a new one at
 // the end when none is chosen.
 void TRatesForm::Button1Click() {
-  const std::string name = ui->Edit1->text().trimmed().toStdString();
+  const std::string name = AsShown(ui->Edit1->text().trimmed());
   const std::optional<std::vector<TaxLayer>> layers =
-      ParseTaxLayers(ui->Edit2->text().toStdString(), decimalSeparator_);
+      ParseTaxLayers(AsShown(ui->Edit2->text()), decimalSeparator_);
   const int row = ui->ListBox1->currentRow();
   if (!IsRateBookName(name)) {
     ShowMessage(tr("A rate needs a name without \"=\" that does not begin with \";\" or \"[\"."));
@@ -177,8 +185,15 @@ void TRatesForm::ShowMessage(const QString& message) {
     for (const std::string& name : book_.unreadable) names << FromUtf8(name);
     lines << tr("Not read from the profile: %1").arg(names.join(", "));
   }
+  // However many entries cannot be read, the window stays within the
+  // screen's height: the message's middle lines give way to "…".
+  const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const int besideLine = height() - ui->Label3->height() +
+                         style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const int maxLines = (shownOn->availableGeometry().height() - besideLine) /
+                       ui->Label3->fontMetrics().lineSpacing();
   QString wrapped = WrappedLines(lines.join('\n'), ui->Label3->font(),
-                                 ui->Label3->contentsRect().width(), kEveryLine);
+                                 ui->Label3->contentsRect().width(), maxLines);
   ui->Label3->setText(wrapped.replace('\n', QChar::LineSeparator));
   ui->Label3->setAccessibleDescription(lines.join(QChar::LineSeparator));
   // The message line grows, and the window with it, when its text needs

@@ -21,6 +21,14 @@ namespace {
 // Every line of the message line's text is shown: it is never elided.
 constexpr int kEveryLine = std::numeric_limits<int>::max();
 
+// An error as the error box would show it, in two lines' width of line at
+// most, so that a long text that is no number cannot make the window
+// taller than the screen.
+QString ErrorLine(const Exception& error, const QLabel& line) {
+  return ShownMessage(FromUtf8(error.Message()) + '.', line.fontMetrics(),
+                      2 * line.contentsRect().width());
+}
+
 // A new label or box made like the designed one, offset down by dy.
 template <typename Widget>
 Widget* MadeLike(const Widget& designed, int dy) {
@@ -147,7 +155,7 @@ void TTaxesForm::Edit1Change() {
     writing_ = true;
     ui->Edit2->clear();
     writing_ = false;
-    ShowMessage({FromUtf8(error.Message()) + '.'});
+    ShowMessage({ErrorLine(error, *ui->Label4)});
   }
 }
 
@@ -179,7 +187,7 @@ void TTaxesForm::Edit2Change() {
     writing_ = true;
     ui->Edit1->clear();
     writing_ = false;
-    lines << FromUtf8(error.Message()) + '.';
+    lines << ErrorLine(error, *ui->Label4);
   }
   ShowMessage(lines);
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -123,6 +124,16 @@ class RateBookWindowsTest : public QObject {
     QCOMPARE(Box("Edit2")->text(), QString());
     QCOMPARE(Box("Edit3")->text(), QString());
     QVERIFY(!Taxes()->findChild<QPushButton*>("Button1")->isEnabled());
+
+    // A long text is quoted by its start and end, as the error box would
+    // show it, in either box: the window stays within the screen.
+    for (const char* box : {"Edit1", "Edit2"}) {
+      Box(box)->setText(QString(100000, 'x'));
+      const QString line = Line().replace(QChar::LineSeparator, ' ');
+      QVERIFY2(line.contains("x…") && line.endsWith("xx' is not a valid floating point value."),
+               box);
+      QVERIFY2(Taxes()->height() <= Taxes()->screen()->availableGeometry().height(), box);
+    }
   }
 
   // Use puts the amount found into the calculator, which recalculates.
@@ -214,6 +225,31 @@ class RateBookWindowsTest : public QObject {
              QString("The rates could not be written to the profile."));
     QCOMPARE(ListNames(), (QStringList{"Texas", "Quebec", "PEI 2012"}));
     QCOMPARE(ReadProfile(), QString(kProfile));
+  }
+
+  // However many entries of the profile cannot be read, the window that
+  // names them stays within the screen; a screen reader still hears them all.
+  void ratesWindowNamingManyUnreadableEntriesFitsTheScreen() {
+    QByteArray profile = "[Rates]\nTexas=8.25\n";
+    for (int i = 0; i < 10000; ++i) profile += "Broken " + QByteArray::number(i) + "=five\n";
+    WriteProfile(profile);
+    OpenRates();
+    QVERIFY(Rates()->height() <= Rates()->screen()->availableGeometry().height());
+    QVERIFY(Rates()->findChild<QLabel*>("Label3")->text().contains(QString("…")));
+    QVERIFY(Message().endsWith("Broken 9998, Broken 9999"));
+  }
+
+  // The one-line boxes show a pasted line break or tab as a space, and keep
+  // it as one.
+  void ratesWindowKeepsPastedLineBreaksAsSpaces() {
+    OpenRates();
+    Click("Button2");
+    RatesBox("Edit1")->setText("Line\nbreak");
+    RatesBox("Edit2")->setText("5 GST;\r\n9.975\tQST");
+    Click("Button1");
+    QCOMPARE(ListNames(), (QStringList{"Texas", "Quebec", "PEI 2012", "Line break"}));
+    QVERIFY(
+        ReadProfile().endsWith("PEI 2012=5 GST; 10 PST on total\nLine break=5 GST; 9.975 QST\n"));
   }
 
  private:
