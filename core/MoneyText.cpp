@@ -236,8 +236,9 @@ void AppendMoneyText(long double value, const RegionalSettings& settings, std::s
     AppendGeneralForm(ShownDigits(value, settings), settings, text);
     return;
   }
-  // A value shown as zero is not negative.
-  for (const char part : Template(shown.whole != 0 && std::signbit(value), settings)) {
+  // A value shown as zero is not negative; others are finite and not zero,
+  // so value < 0 is their sign (and quicker than signbit on extended).
+  for (const char part : Template(shown.whole != 0 && value < 0, settings)) {
     if (part == '$') {
       text += settings.sCurrency;
     } else if (part == '*') {
@@ -276,7 +277,7 @@ long double ShownMoneyValue(long double value, const RegionalSettings& settings)
   } else {
     magnitude = static_cast<long double>(whole) / kExactPowersOfTen[-power];
   }
-  return std::signbit(value) ? -magnitude : magnitude;
+  return value < 0 ? -magnitude : magnitude;  // value is finite and not zero
 }
 
 }  // namespace quillo
