@@ -4,6 +4,7 @@
 
 #include "AmountFromTotal.h"
 #include "Errors.h"
+#include "LayeredTaxesCsv.h"
 #include "MoneyText.h"
 #include "SalesTax.h"
 #include "StringTable.h"
@@ -15,23 +16,25 @@ namespace {
 // The room after the longest label of a layer.
 constexpr std::size_t kLabelGap = 2;
 
-// "GST 5 %", "PST 10 % on total", "8.25 %" for a layer without a name.
-std::string LayerLabel(const TaxLayer& layer) {
-  std::string label = layer.name.empty() ? "" : layer.name + " ";
-  label += layer.rate + " %";
-  return layer.onTotal ? label + " on total" : label;
-}
-
 }  // namespace
 
 CalcAnswerer::CalcAnswerer(CalcDirection direction, CalcFormat format,
-                           const RegionalSettings& settings, std::string& output)
+                           const RegionalSettings& settings, std::string& output,
+                           const std::vector<TaxLayer>* layers)
     : direction_(direction),
       format_(format),
       settings_(settings),
       output_(output),
       json_(output),
-      firstName_(direction == CalcDirection::kTaxFromAmount ? "amount" : "total") {}
+      firstName_(direction == CalcDirection::kTaxFromAmount ? "amount" : "total"),
+      layers_(layers) {
+  if (layers_ == nullptr) return;
+  rates_ = ReadLayerRates(*layers_);
+  for (const TaxLayer& layer : *layers_) {
+    labels_.push_back(TaxLayerLabel(layer));
+    layerLabelWidth_ = std::max(layerLabelWidth_, labels_.back().size() + kLabelGap);
+  }
+}
 
 bool CalcAnswerer::Answer(std::string_view first, std::string_view rate, long line,
                           std::string& error) {
@@ -45,14 +48,13 @@ bool CalcAnswerer::Answer(std::string_view first, std::string_view rate, long li
   }
 }
 
-bool CalcAnswerer::LayeredAnswer(std::string_view first, const std::vector<TaxLayer>& layers,
-                                 long line, std::string& error) {
+bool CalcAnswerer::LayeredAnswer(std::string_view first, long line, std::string& error) {
   error.clear();
   try {
-    return direction_ == CalcDirection::kTaxFromAmount ? LayeredTaxAnswer(first, layers)
-                                                       : LayeredAmountAnswer(first, layers, line);
+    return direction_ == CalcDirection::kTaxFromAmount ? LayeredTaxAnswer(first)
+                                                       : LayeredAmountAnswer(first, line, error);
   } catch (const Exception& exception) {
-    ErrorAnswer(exception.Message(), first, TaxLayersText(layers), line, error, "taxes");
+    ErrorAnswer(exception.Message(), first, TaxLayersText(*layers_), line, error, "taxes");
     return false;
   }
 }
@@ -123,22 +125,25 @@ bool CalcAnswerer::AmountAnswer(std::string_view total, std::string_view rate, l
     }
     return true;
   }
-  if (format_ == CalcFormat::kCsv) {
-    error = FmtLoadStr(StringId::SNoExactAmount, answer.total);
-    for (const auto& neighbour : {answer.below, answer.above}) {
-      if (neighbour) error += "; " + neighbour->amount + " gives " + neighbour->total;
-    }
-    return false;
-  }
-  NoAmountAnswer(answer.total, total, "rate", rate, answer.below, answer.above, line);
+  NoAmountAnswer(answer.total, total, "rate", rate, answer.below, answer.above, line, error);
   return false;
 }
 
 void CalcAnswerer::NoAmountAnswer(const std::string& total, std::string_view typed,
                                   std::string_view rateKey, std::string_view rate,
                                   const std::optional<AmountAndShownTotal>& below,
-                                  const std::optional<AmountAndShownTotal>& above, long line) {
+                                  const std::optional<AmountAndShownTotal>& above, long line,
+                                  std::string& error) {
   const std::string message = FmtLoadStr(StringId::SNoExactAmount, total);
+  if (format_ == CalcFormat::kCsv) {
+    // A record has no room for the amounts around the total: the message
+    // names them in its place.
+    error = message;
+    for (const auto* neighbour : {&below, &above}) {
+      if (*neighbour) error += "; " + (*neighbour)->amount + " gives " + (*neighbour)->total;
+    }
+    return;
+  }
   if (format_ == CalcFormat::kJson) {
     json_.BeginObject();
     json_.String("error", message);
@@ -167,35 +172,38 @@ void CalcAnswerer::NoAmountAnswer(const std::string& total, std::string_view typ
   }
 }
 
-bool CalcAnswerer::LayeredTaxAnswer(std::string_view amount, const std::vector<TaxLayer>& layers) {
-  const std::string typed(amount);
-  LayeredLines(&typed, ComputeLayeredTaxValues(amount, layers, settings_), layers);
+bool CalcAnswerer::LayeredTaxAnswer(std::string_view amount) {
+  ComputeLayeredTaxValues(amount, rates_, settings_, values_);
+  LayeredLines(amount, values_);
   return true;
 }
 
-bool CalcAnswerer::LayeredAmountAnswer(std::string_view total, const std::vector<TaxLayer>& layers,
-                                       long line) {
-  const quillo::LayeredAmountAnswer answer = LayeredAmountFromTotal(total, layers, settings_);
+bool CalcAnswerer::LayeredAmountAnswer(std::string_view total, long line, std::string& error) {
+  const quillo::LayeredAmountAnswer answer = LayeredAmountFromTotal(total, *layers_, settings_);
   if (answer.exact) {
-    LayeredLines(&answer.amount, answer.values, layers);
+    LayeredLines(answer.amount, answer.values);
     return true;
   }
-  NoAmountAnswer(answer.total, total, "taxes", TaxLayersText(layers), answer.below, answer.above,
-                 line);
+  NoAmountAnswer(answer.total, total, "taxes", TaxLayersText(*layers_), answer.below, answer.above,
+                 line, error);
   return false;
 }
 
-// Forward, amount is the typed amount: JSON names it, text does not. Back,
-// it is the amount found, which both show.
-void CalcAnswerer::LayeredLines(const std::string* amount, const LayeredTaxValues& values,
-                                const std::vector<TaxLayer>& layers) {
+// Forward, amount is the typed amount: JSON and CSV name it, text does not.
+// Back, it is the amount found, which all show.
+void CalcAnswerer::LayeredLines(std::string_view amount, const LayeredTaxValues& values) {
   const bool found = direction_ == CalcDirection::kAmountFromTotal;
+  const std::vector<TaxLayer>& layers = *layers_;
+  if (format_ == CalcFormat::kCsv) {
+    AppendLayeredTaxesCsvRecord(amount, values, found, settings_, output_);
+    return;
+  }
   if (format_ == CalcFormat::kJson) {
     json_.BeginObject();
     if (found) {
-      json_.Amount("amount", *amount, settings_.sDecimal);
+      json_.Amount("amount", amount, settings_.sDecimal);
     } else {
-      json_.String("amount", *amount);
+      json_.String("amount", amount);
     }
     json_.BeginArray("taxes");
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -211,16 +219,12 @@ void CalcAnswerer::LayeredLines(const std::string* amount, const LayeredTaxValue
     json_.EndObject();
     return;
   }
-  std::size_t width = kLabelWidth;
-  for (const TaxLayer& layer : layers) {
-    width = std::max(width, LayerLabel(layer).size() + kLabelGap);
-  }
-  if (found) TextLine("Amount", *amount, width);
+  if (found) TextLine("Amount", amount, layerLabelWidth_);
   for (std::size_t i = 0; i < layers.size(); ++i) {
-    TextMoneyLine(LayerLabel(layers[i]), values.taxes[i], width);
+    TextMoneyLine(labels_[i], values.taxes[i], layerLabelWidth_);
   }
-  TextMoneyLine("Tax", values.tax, width);
-  TextMoneyLine("Total", values.total, width);
+  TextMoneyLine("Tax", values.tax, layerLabelWidth_);
+  TextMoneyLine("Total", values.total, layerLabelWidth_);
 }
 
 void CalcAnswerer::ErrorAnswer(std::string_view message, std::string_view first,

@@ -2,7 +2,8 @@
 // The answers of quillo-calc: an amount (or a tax-inclusive total) and a
 // rate in, the calculator's texts out, for a person, as one JSON object or
 // as one CSV record of the tape's columns (TapeCsv), appended to one output
-// buffer without allocating once that is large enough (CSV aside).
+// buffer without allocating once that is large enough (the tape's CSV
+// aside).
 
 #include <string>
 #include <string_view>
@@ -51,13 +52,17 @@ enum class CalcFormat { kText, kJson, kCsv };
 //   JSON: {"amount":"100","taxes":[{"name":"GST","rate":"5","tax":"$5.00",
 //          "tax_value":"5.00"},...],"tax":"$14.98","tax_value":"14.98",
 //          "total":"$114.98","total_value":"114.98"}
-// and the same for the amount found in a total, "Amount" first; no amount
-// and errors as above, with "taxes" in place of "rate".
+//   CSV (after LayeredTaxesCsvHeader): "100,$5.00,5.00,$9.98,9.98,$14.98,14.98,"
+//                                      "$114.98,114.98,no\r\n"
+// and the same for the amount found in a total, "Amount" first (CSV: the
+// amount found and "yes"); no amount and errors as above, with "taxes" in
+// place of "rate".
 class CalcAnswerer {
  public:
-  // Appends to output, which must outlive the answerer, as must settings.
+  // Appends to output, which must outlive the answerer, as must settings
+  // and layers, the taxes in layers of LayeredAnswer (nullptr without).
   CalcAnswerer(CalcDirection direction, CalcFormat format, const RegionalSettings& settings,
-               std::string& output);
+               std::string& output, const std::vector<TaxLayer>* layers);
 
   // The answer to first (amount or total) and rate. line is the number of
   // the input line, 0 for the operands. Gives true when it is exact. In the
@@ -65,9 +70,9 @@ class CalcAnswerer {
   // put in error, which is left empty otherwise.
   bool Answer(std::string_view first, std::string_view rate, long line, std::string& error);
 
-  // The answer to first (amount or total) under layers, as Answer gives it.
-  bool LayeredAnswer(std::string_view first, const std::vector<TaxLayer>& layers, long line,
-                     std::string& error);
+  // The answer to first (amount or total) under the layers, as Answer
+  // gives it.
+  bool LayeredAnswer(std::string_view first, long line, std::string& error);
 
   // The answer to an input line that is not two fields (one with layers):
   // an error.
@@ -78,15 +83,15 @@ class CalcAnswerer {
   bool AmountAnswer(std::string_view total, std::string_view rate, long line, std::string& error);
   void ErrorAnswer(std::string_view message, std::string_view first, std::string_view rate,
                    long line, std::string& error, std::string_view rateKey = "rate");
-  bool LayeredTaxAnswer(std::string_view amount, const std::vector<TaxLayer>& layers);
-  bool LayeredAmountAnswer(std::string_view total, const std::vector<TaxLayer>& layers, long line);
-  void LayeredLines(const std::string* amount, const LayeredTaxValues& values,
-                    const std::vector<TaxLayer>& layers);
+  bool LayeredTaxAnswer(std::string_view amount);
+  bool LayeredAmountAnswer(std::string_view total, long line, std::string& error);
+  void LayeredLines(std::string_view amount, const LayeredTaxValues& values);
   // No amount gives total: the two amounts around it. rateKey and rate name
   // what the total was taken with.
   void NoAmountAnswer(const std::string& total, std::string_view typed, std::string_view rateKey,
                       std::string_view rate, const std::optional<AmountAndShownTotal>& below,
-                      const std::optional<AmountAndShownTotal>& above, long line);
+                      const std::optional<AmountAndShownTotal>& above, long line,
+                      std::string& error);
   void TextLine(std::string_view label, std::string_view value, std::size_t width = kLabelWidth);
   void TextMoneyLine(std::string_view label, long double value, std::size_t width = kLabelWidth);
 
@@ -99,6 +104,14 @@ class CalcAnswerer {
   std::string& output_;
   JsonWriter json_;
   std::string_view firstName_;
+  // With taxes in layers: the layers, their rates read once, the labels of
+  // the text form and the width they take; the values of the last answer,
+  // whose room is kept for the next.
+  const std::vector<TaxLayer>* layers_;
+  std::vector<LayerRate> rates_;
+  std::vector<std::string> labels_;
+  std::size_t layerLabelWidth_ = kLabelWidth;
+  LayeredTaxValues values_;
 };
 
 }  // namespace quillo

@@ -39,7 +39,8 @@ LineFields Fields(std::string_view line) {
 }  // namespace
 
 int AnswerLines(const CalcOptions& options, const RegionalSettings& settings, CalcOutput& output) {
-  CalcAnswerer answerer(options.direction, options.format, settings, output.Buffer());
+  CalcAnswerer answerer(options.direction, options.format, settings, output.Buffer(),
+                        options.layers ? &*options.layers : nullptr);
   bool allExact = true;
   long lineNumber = 0;
   std::string error;
@@ -57,8 +58,7 @@ int AnswerLines(const CalcOptions& options, const RegionalSettings& settings, Ca
           return;  // blank lines separate nothing and need no answer
         }
         if (options.layers && fields.count == 1) {
-          allExact =
-              answerer.LayeredAnswer(fields.first, *options.layers, lineNumber, error) && allExact;
+          allExact = answerer.LayeredAnswer(fields.first, lineNumber, error) && allExact;
         } else if (!options.layers && fields.count == 2) {
           allExact = answerer.Answer(fields.first, fields.second, lineNumber, error) && allExact;
         } else {

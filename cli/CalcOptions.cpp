@@ -11,7 +11,8 @@ constexpr std::string_view kHelp =
     "Usage: quillo-calc [--json | --csv] AMOUNT RATE\n"
     "       quillo-calc --from-total [--json | --csv] TOTAL RATE\n"
     "       quillo-calc [--from-total] [--json | --csv] < LINES\n"
-    "       quillo-calc (--taxes LAYERS | --rate-book NAME) [--from-total] [--json] [AMOUNT]\n"
+    "       quillo-calc (--taxes LAYERS | --rate-book NAME) [--from-total]\n"
+    "                   [--json | --csv] [AMOUNT]\n"
     "\n"
     "Tax and total of AMOUNT at RATE percent, as the Quillo calculator shows\n"
     "them in the regional money format. With --from-total, the smallest amount\n"
@@ -27,7 +28,8 @@ constexpr std::string_view kHelp =
     "  --rate-book NAME  the taxes of entry NAME of the profile's rate book\n"
     "  --json        one JSON object a line\n"
     "  --csv         CSV as the Quillo tape saves it: a header row, then one\n"
-    "                record an answer, plain numbers beside the money texts\n"
+    "                record an answer, plain numbers beside the money texts;\n"
+    "                with taxes in layers, two columns for each tax\n"
     "  --help        show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
@@ -148,9 +150,6 @@ CalcOptions ReadCalcOptions(int argc, char** argv, std::string_view decimalSepar
     return UsageError("--taxes and --rate-book name two kinds of taxes: give one");
   }
   if (options.taxes || options.rateBookName) {
-    if (options.format == CalcFormat::kCsv) {
-      return UsageError("--csv has no columns for taxes in layers: give --json or neither");
-    }
     if (options.operands.size() > 1) {
       return UsageError(std::string(options.direction == CalcDirection::kTaxFromAmount
                                         ? "expected AMOUNT"

@@ -24,6 +24,7 @@
 #include "CalcOutput.h"
 #include "CalcSettings.h"
 #include "ExitStatus.h"
+#include "LayeredTaxesCsv.h"
 #include "TapeCsv.h"
 
 int main(int argc, char** argv) {
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
       break;
     case CalcRequest::kAnswer:
       if (options.format == CalcFormat::kCsv) {
-        output.Buffer() += TapeCsvHeader();
+        output.Buffer() +=
+            options.layers ? LayeredTaxesCsvHeader(*options.layers) : TapeCsvHeader();
       }
       if (!options.operands.empty()) {
         status = AnswerOperands(options, settings, output);

@@ -47,10 +47,11 @@ std::vector<LayerRate> ReadLayerRates(const std::vector<TaxLayer>& layers) {
   return rates;
 }
 
-LayeredTaxValues ComputeLayeredTaxValues(long double amount, const std::vector<LayerRate>& rates,
-                                         const RegionalSettings& settings) {
-  LayeredTaxValues values;
+void ComputeLayeredTaxValues(long double amount, const std::vector<LayerRate>& rates,
+                             const RegionalSettings& settings, LayeredTaxValues& values) {
+  values.taxes.clear();
   values.taxes.reserve(rates.size());
+  values.tax = 0;
   // The amount plus the shown taxes so far: the base of a layer on total.
   values.total = amount;
   for (const LayerRate& layer : rates) {
@@ -58,7 +59,7 @@ LayeredTaxValues ComputeLayeredTaxValues(long double amount, const std::vector<L
     if (layer.onTotal) {
       if (std::fabs(values.total) >= kSixByteOverflowThreshold) {
         values.total = std::copysign(std::numeric_limits<long double>::infinity(), values.total);
-        return values;
+        return;
       }
       base = RoundToSixByteReal(values.total);
     }
@@ -68,17 +69,22 @@ LayeredTaxValues ComputeLayeredTaxValues(long double amount, const std::vector<L
     values.tax += shown;
     values.total += shown;
   }
-  return values;
+}
+
+void ComputeLayeredTaxValues(std::string_view amountText, const std::vector<LayerRate>& rates,
+                             const RegionalSettings& settings, LayeredTaxValues& values) {
+  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
+  ComputeLayeredTaxValues(amount, rates, settings, values);
+  if (!std::isfinite(values.total)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
 }
 
 LayeredTaxValues ComputeLayeredTaxValues(std::string_view amountText,
                                          const std::vector<TaxLayer>& layers,
                                          const RegionalSettings& settings) {
-  const long double amount = RoundToSixByteReal(TextToNumber(amountText, settings.sDecimal));
-  LayeredTaxValues values = ComputeLayeredTaxValues(amount, ReadLayerRates(layers), settings);
-  if (!std::isfinite(values.total)) {
-    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
-  }
+  LayeredTaxValues values;
+  ComputeLayeredTaxValues(amountText, ReadLayerRates(layers), settings, values);
   return values;
 }
 
@@ -96,8 +102,11 @@ LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
   LayeredAmountAnswer answer;
   answer.total = MoneyText(total, settings);
   answer.totalValue = total;
+  // One set of values for every amount the search tries.
+  LayeredTaxValues tried;
   const TotalOfAmount totalOf = [&](long double amount) {
-    return ComputeLayeredTaxValues(amount, rates, settings).total;
+    ComputeLayeredTaxValues(amount, rates, settings, tried);
+    return tried.total;
   };
   AmountSearchResult found = SearchAmountForTotal(ShownMoneyValue(total, settings),
                                                   total / TotalPerAmount(rates), totalOf, settings);
@@ -111,7 +120,7 @@ LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
   };
   if (found.exact) {
     answer.exact = true;
-    answer.values = ComputeLayeredTaxValues(found.amount.value, rates, settings);
+    ComputeLayeredTaxValues(found.amount.value, rates, settings, answer.values);
     answer.taxes = LayeredTaxesText(answer.values, settings);
     answer.amount = std::move(found.amount.text);
   } else {

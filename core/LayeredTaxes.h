@@ -48,12 +48,16 @@ struct LayeredTaxValues {
 // tax is the calculator's tax (ComputeTaxValue) on its base, the amount, or
 // for a layer on total the amount plus the shown taxes of the layers above
 // it, rounded to the six-byte real as a typed amount is. So one layer gives
-// exactly the calculator's tax and total. Never throws.
-LayeredTaxValues ComputeLayeredTaxValues(long double amount, const std::vector<LayerRate>& rates,
-                                         const RegionalSettings& settings);
+// exactly the calculator's tax and total. Written into values, whose
+// vector keeps its capacity, so that one amount after another allocates
+// nothing. Never throws.
+void ComputeLayeredTaxValues(long double amount, const std::vector<LayerRate>& rates,
+                             const RegionalSettings& settings, LayeredTaxValues& values);
 
 // The same for an amount text read as the calculator reads its Amount box;
 // throws as ComputeLayeredTaxes does.
+void ComputeLayeredTaxValues(std::string_view amountText, const std::vector<LayerRate>& rates,
+                             const RegionalSettings& settings, LayeredTaxValues& values);
 LayeredTaxValues ComputeLayeredTaxValues(std::string_view amountText,
                                          const std::vector<TaxLayer>& layers,
                                          const RegionalSettings& settings);

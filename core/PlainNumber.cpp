@@ -39,26 +39,35 @@ void AppendPlainDigits(long double value, const RegionalSettings& settings,
   AppendShownDigits(ShownDigits(value, settings), settings, decimalSeparator, text);
 }
 
-std::string PlainNumber(long double value, const RegionalSettings& settings,
-                        std::string_view decimalSeparator) {
+void AppendPlainNumber(long double value, const RegionalSettings& settings,
+                       std::string_view decimalSeparator, std::string& text) {
   const ShownMoneyDigits shown = ShownDigits(value, settings);
-  std::string text;
+  const std::size_t start = text.size();
   AppendShownDigits(shown, settings, decimalSeparator, text);
   if (!shown.generalForm) {
-    return text;
+    return;
   }
   try {
-    if (TextToNumber(text, decimalSeparator) == ShownMoneyValue(value, settings)) {
-      return text;
+    const std::string_view digits = std::string_view(text).substr(start);
+    if (TextToNumber(digits, decimalSeparator) == ShownMoneyValue(value, settings)) {
+      return;
     }
   } catch (const EConvertError&) {
     // Digits beyond the extended range: the general form stays.
   }
   // The general form carries no currency string or template, only the
   // decimal separator.
+  text.resize(start);
   RegionalSettings general = settings;
   general.sDecimal = decimalSeparator;
-  return MoneyText(value, general);
+  AppendMoneyText(value, general, text);
+}
+
+std::string PlainNumber(long double value, const RegionalSettings& settings,
+                        std::string_view decimalSeparator) {
+  std::string text;
+  AppendPlainNumber(value, settings, decimalSeparator, text);
+  return text;
 }
 
 }  // namespace quillo

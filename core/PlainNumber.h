@@ -35,4 +35,9 @@ void AppendPlainDigits(long double value, const RegionalSettings& settings,
 std::string PlainNumber(long double value, const RegionalSettings& settings,
                         std::string_view decimalSeparator);
 
+// PlainNumber appended to text; allocates nothing below 10^18 once text is
+// long enough.
+void AppendPlainNumber(long double value, const RegionalSettings& settings,
+                       std::string_view decimalSeparator, std::string& text);
+
 }  // namespace quillo

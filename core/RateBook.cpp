@@ -152,6 +152,13 @@ std::string TaxLayersText(const std::vector<TaxLayer>& layers, std::string_view 
   return text;
 }
 
+std::string TaxLayerLabel(const TaxLayer& layer) {
+  std::string label = layer.name.empty() ? "" : layer.name + " ";
+  label.append(layer.rate).append(" ").append(kPercent);
+  if (layer.onTotal) label.append(" ").append(kOnTotal);
+  return label;
+}
+
 bool IsTaxLayerName(std::string_view name) {
   return IsPlainText(name) && Trim(name) == name &&
          name.find(kLayerSeparator) == std::string_view::npos && !WithoutOnTotal(name) &&

@@ -70,6 +70,10 @@ std::optional<std::vector<TaxLayer>> ParseTaxLayers(std::string_view text,
 std::string TaxLayersText(const std::vector<TaxLayer>& layers,
                           std::string_view decimalSeparator = ".");
 
+// A layer as a receipt line labels it: "GST 5 %", "PST 10 % on total", and
+// "8.25 %" for a layer without a name; the rate with ".".
+std::string TaxLayerLabel(const TaxLayer& layer);
+
 // Whether name can be a layer's name that reads back as written: valid
 // UTF-8 without control characters or ";", no spaces or tabs around it,
 // not ending in "on total" and not beginning with a "%" of its own. The

@@ -1,5 +1,6 @@
 #include "TapeCsv.h"
 
+#include <algorithm>
 #include <array>
 
 #include "PlainNumber.h"
@@ -7,8 +8,6 @@
 namespace quillo {
 namespace {
 
-constexpr std::string_view kRecordEnd = "\r\n";
-constexpr std::string_view kPlainDecimalMark = ".";
 constexpr std::array<std::string_view, 8> kHeader = {
     "amount", "rate", "tax", "tax_value", "total", "total_value", "from_total", "time"};
 
@@ -18,21 +17,34 @@ std::string Record(const std::array<std::string, kHeader.size()>& fields) {
     if (i > 0) record += ',';
     record += CsvField(fields[i]);
   }
-  return record.append(kRecordEnd);
+  return record.append(kCsvRecordEnd);
 }
 
 }  // namespace
 
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    return std::string(text);
+  std::string field(text);
+  QuoteCsvField(field, 0);
+  return field;
+}
+
+void QuoteCsvField(std::string& csv, std::size_t start) {
+  if (csv.find_first_of(",\"\r\n", start) == std::string::npos) {
+    return;
   }
-  std::string field = "\"";
-  for (const char c : text) {
-    if (c == '"') field += '"';
-    field += c;
+  const std::size_t end = csv.size();
+  const auto quotes = static_cast<std::size_t>(
+      std::count(csv.begin() + static_cast<std::ptrdiff_t>(start), csv.end(), '"'));
+  // Moved back to front into its longer place, each quote doubled.
+  csv.resize(end + quotes + 2);
+  std::size_t to = csv.size();
+  csv[--to] = '"';
+  for (std::size_t from = end; from > start;) {
+    const char c = csv[--from];
+    csv[--to] = c;
+    if (c == '"') csv[--to] = '"';
   }
-  return field + '"';
+  csv[--to] = '"';
 }
 
 std::string TapeCsvHeader() {
@@ -43,9 +55,9 @@ std::string TapeCsvHeader() {
 
 std::string TapeCsvRecord(const TapeLine& line, const RegionalSettings& settings) {
   return Record({line.amount, line.rate, line.tax,
-                 PlainNumber(line.taxValue, settings, kPlainDecimalMark), line.total,
-                 PlainNumber(line.totalValue, settings, kPlainDecimalMark),
-                 line.fromTotal ? "yes" : "no", line.time});
+                 PlainNumber(line.taxValue, settings, kCsvDecimalMark), line.total,
+                 PlainNumber(line.totalValue, settings, kCsvDecimalMark),
+                 std::string(line.fromTotal ? kCsvYes : kCsvNo), line.time});
 }
 
 }  // namespace quillo

@@ -16,6 +16,13 @@
 
 namespace quillo {
 
+// What ends every record, the decimal mark of the plain numbers, and the
+// words of the from_total column.
+inline constexpr std::string_view kCsvRecordEnd = "\r\n";
+inline constexpr std::string_view kCsvDecimalMark = ".";
+inline constexpr std::string_view kCsvYes = "yes";
+inline constexpr std::string_view kCsvNo = "no";
+
 // The header record, CRLF included.
 std::string TapeCsvHeader();
 
@@ -27,5 +34,10 @@ std::string TapeCsvRecord(const TapeLine& line, const RegionalSettings& settings
 // One field, quoted when it must be: "a,b" -> "\"a,b\"", "say \"hi\"" ->
 // "\"say \"\"hi\"\"\"", "8.25" -> "8.25".
 std::string CsvField(std::string_view text);
+
+// The same in place: csv from start on is one field's text, which is quoted
+// when it must be. Allocates nothing once csv has room for the quotes, so
+// that a field can be written straight into a long output.
+void QuoteCsvField(std::string& csv, std::size_t start);
 
 }  // namespace quillo

@@ -183,8 +183,12 @@ input=
 expect 2 '' "quillo-calc: taxes 'GST 5' are no rates and names, like '5 GST; 9.975 QST'"$'\n'"$hint" \
   -- --taxes 'GST 5' 100
 expect 2 '' "quillo-calc: option needs a value '--taxes'"$'\n'"$hint" -- --taxes
-expect 2 '' "quillo-calc: --csv has no columns for taxes in layers: give --json or neither"$'\n'"$hint" \
-  -- --csv --taxes 5 100
+# CSV: a pair of columns for each layer (layered_csv_test.py reads more).
+expect 0 $'amount,GST 5 %,GST 5 %_value,tax,tax_value,total,total_value,from_total\r\n100,$5.00,5.00,$5.00,5.00,$105.00,105.00,no\r' '' \
+  -- --csv --taxes '5 GST' 100
+expect 1 $'amount,5 %,5 %_value,tax,tax_value,total,total_value,from_total\r' \
+  'quillo-calc: No amount gives the total $1.06; 1.00 gives $1.05; 1.01 gives $1.07' \
+  -- --from-total --taxes 5 --csv 1.06
 expect 2 '' "quillo-calc: expected AMOUNT with taxes in layers, or none to read standard input"$'\n'"$hint" \
   -- --taxes 5 100 8.25
 expect 2 '' "quillo-calc: --taxes and --rate-book name two kinds of taxes: give one"$'\n'"$hint" \

@@ -55,6 +55,18 @@ TEST(ComputeLayeredTaxes, FailsAsTheCalculatorDoesAndWhereABaseOnTotalOverflows)
   EXPECT_THROW(LayeredAmountFromTotal("x", Layers("5"), DollarSettings()), EConvertError);
 }
 
+TEST(ComputeLayeredTaxValues, GivesEachAmountItsOwnValuesWhenTheyAreWrittenIntoTheSameOnes) {
+  const std::vector<TaxLayer> quebec = Layers("5 GST; 9.975 QST");
+  const LayeredTaxValues fresh = ComputeLayeredTaxValues("11.33", quebec, DollarSettings());
+  LayeredTaxValues values;
+  ComputeLayeredTaxValues("100", ReadLayerRates(quebec), DollarSettings(), values);
+  ComputeLayeredTaxValues("11.33", ReadLayerRates(quebec), DollarSettings(), values);
+  EXPECT_EQ(values.taxes, fresh.taxes);
+  EXPECT_EQ(values.tax, fresh.tax);
+  EXPECT_EQ(values.total, fresh.total);
+  EXPECT_EQ(fresh.taxes, (std::vector<long double>{0.57L, 1.14L}));
+}
+
 TEST(LayeredAmountFromTotal, FindsTheSmallestAmountOrTheNeighbours) {
   const std::vector<TaxLayer> quebec = Layers("5 GST; 9.975 QST");
   const LayeredAmountAnswer exact = LayeredAmountFromTotal("114.98", quebec, DollarSettings());

@@ -57,6 +57,10 @@ TEST(PlainNumber, WritesTheShownDigitsWithoutCurrencyOrGroups) {
     EXPECT_EQ(PlainNumber(c.value, c.settings, c.settings.sDecimal), c.expected) << c.expected;
   }
   EXPECT_EQ(PlainNumber(-1481.475L, EuroSettings(), "."), "-1481.48");
+  // Appended, the general form replaces only the digits it was tried for.
+  std::string text = "1,";
+  AppendPlainNumber(1e100L, DollarSettings(), ".", text);
+  EXPECT_EQ(text, "1,1E100");
 }
 
 // Whatever the settings, the plain number read back by the core gives the

@@ -45,6 +45,10 @@ TEST(TapeCsv, QuotesFieldsThatHoldCommasQuotesOrLineBreaks) {
   for (const Case& c : cases) {
     EXPECT_EQ(CsvField(c.text), c.field) << c.text;
   }
+  // In place, the fields before it untouched.
+  std::string csv = "\"a,b\",say \"hi\"";
+  QuoteCsvField(csv, 6);
+  EXPECT_EQ(csv, "\"a,b\",\"say \"\"hi\"\"\"");
 }
 
 }  // namespace
