@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "LayeredTaxes.h"
 #include "MoneyText.h"
 #include "PosixLocale.h"
+#include "RateBook.h"
 #include "RegionalSettings.h"
 #include "SalesTax.h"
 #include "TextToNumber.h"
@@ -156,5 +158,33 @@ void BM_ReadPosixLocaleValues(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadPosixLocaleValues)->Unit(benchmark::kMicrosecond);
+
+// A rate book of 10 000 entries, far more than any user keeps: reading it
+// (the window's Rates menu, quillo-calc --rate-book) and writing it after
+// its first entry is removed (the Rates window's Remove).
+std::string LargeRateBookProfile() {
+  std::string text = "[Rates]\n";
+  for (int i = 0; i < 10000; ++i) text += "Entry " + std::to_string(i) + "=5 GST; 9.975 QST\n";
+  return text;
+}
+
+void BM_ReadLargeRateBook(benchmark::State& state) {
+  const quillo::IniFile profile = quillo::IniFile::Parse(LargeRateBookProfile());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillo::ReadRateBook(profile));
+  }
+}
+BENCHMARK(BM_ReadLargeRateBook)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLargeRateBook(benchmark::State& state) {
+  const quillo::IniFile profile = quillo::IniFile::Parse(LargeRateBookProfile());
+  std::vector<quillo::RateBookEntry> entries = quillo::ReadRateBook(profile).entries;
+  entries.erase(entries.begin());
+  for (auto _ : state) {
+    quillo::IniFile changed = profile;
+    benchmark::DoNotOptimize(quillo::WriteRateBook(changed, entries));
+  }
+}
+BENCHMARK(BM_WriteLargeRateBook)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

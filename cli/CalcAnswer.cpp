@@ -29,7 +29,11 @@ CalcAnswerer::CalcAnswerer(CalcDirection direction, CalcFormat format,
       firstName_(direction == CalcDirection::kTaxFromAmount ? "amount" : "total"),
       layers_(layers) {
   if (layers_ == nullptr) return;
-  rates_ = ReadLayerRates(*layers_);
+  if (direction_ == CalcDirection::kAmountFromTotal) {
+    search_.emplace(*layers_, settings_);
+  } else {
+    rates_ = ReadLayerRates(*layers_);
+  }
   for (const TaxLayer& layer : *layers_) {
     labels_.push_back(TaxLayerLabel(layer));
     layerLabelWidth_ = std::max(layerLabelWidth_, labels_.back().size() + kLabelGap);
@@ -179,12 +183,12 @@ bool CalcAnswerer::LayeredTaxAnswer(std::string_view amount) {
 }
 
 bool CalcAnswerer::LayeredAmountAnswer(std::string_view total, long line, std::string& error) {
-  const quillo::LayeredAmountAnswer answer = LayeredAmountFromTotal(total, *layers_, settings_);
-  if (answer.exact) {
-    LayeredLines(answer.amount, answer.values);
+  search_->Find(total, found_);
+  if (found_.exact) {
+    LayeredLines(found_.amount, found_.values);
     return true;
   }
-  NoAmountAnswer(answer.total, total, "taxes", TaxLayersText(*layers_), answer.below, answer.above,
+  NoAmountAnswer(found_.total, total, "taxes", TaxLayersText(*layers_), found_.below, found_.above,
                  line, error);
   return false;
 }

@@ -104,14 +104,17 @@ class CalcAnswerer {
   std::string& output_;
   JsonWriter json_;
   std::string_view firstName_;
-  // With taxes in layers: the layers, their rates read once, the labels of
-  // the text form and the width they take; the values of the last answer,
-  // whose room is kept for the next.
+  // With taxes in layers: the layers, the labels of the text form and the
+  // width they take. Forward, their rates read once and the values of the
+  // last answer; back, their search and its last answer. Each keeps its
+  // room for the next answer.
   const std::vector<TaxLayer>* layers_;
-  std::vector<LayerRate> rates_;
   std::vector<std::string> labels_;
   std::size_t layerLabelWidth_ = kLabelWidth;
+  std::vector<LayerRate> rates_;
   LayeredTaxValues values_;
+  std::optional<LayeredAmountSearch> search_;
+  quillo::LayeredAmountAnswer found_;
 };
 
 }  // namespace quillo

@@ -20,7 +20,8 @@ class CalcOutput {
   bool Flush();
 
   // Flushes, then writes "quillo-calc: " message "\n" to standard error, so
-  // that the two streams stay in order.
+  // that the two streams stay in order. A control in message but "\n" and
+  // "\t" is written as an escape: "'\x1B[2J'" as "'\u001b[2J'".
   void Report(std::string_view message);
 
   // The errno of the first failed write to standard output, or 0.

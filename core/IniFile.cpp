@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <unordered_set>
 
 #include "Blanks.h"
 
@@ -193,16 +194,20 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 
 std::vector<IniFile::Entry> IniFile::Entries(std::string_view section) const {
   std::vector<Entry> entries;
+  // The keys met so far, in lower case: a section of many keys is read in
+  // time linear in its size.
+  std::unordered_set<std::string> seen;
   std::size_t i = 0;
   while (i < lines_.size() && !IsSection(lines_[i], section)) ++i;
   for (++i; i < lines_.size(); ++i) {
     const ParsedLine parsed = ParseLine(lines_[i]);
     if (parsed.kind == ParsedLine::Kind::kSection) break;
     if (parsed.kind != ParsedLine::Kind::kKey) continue;
-    const bool seen = std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) {
-      return EqualsIgnoringAsciiCase(entry.key, parsed.name);
-    });
-    if (!seen) entries.push_back({std::string(parsed.name), std::string(parsed.value)});
+    std::string folded(parsed.name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), AsciiLower);
+    if (seen.insert(std::move(folded)).second) {
+      entries.push_back({std::string(parsed.name), std::string(parsed.value)});
+    }
   }
   return entries;
 }

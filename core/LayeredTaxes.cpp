@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "AmountSearch.h"
 #include "Errors.h"
 #include "MoneyText.h"
 #include "SalesTax.h"
@@ -17,12 +16,18 @@ namespace {
 // Rates in the rate book are written with ".".
 constexpr std::string_view kLayerDecimalSeparator = ".";
 
-LayeredTaxes LayeredTaxesText(const LayeredTaxValues& values, const RegionalSettings& settings) {
-  LayeredTaxes texts;
-  for (const long double tax : values.taxes) texts.taxes.push_back(MoneyText(tax, settings));
-  texts.tax = MoneyText(values.tax, settings);
-  texts.total = MoneyText(values.total, settings);
-  return texts;
+// The money texts of values, written into the room texts has.
+void WriteLayeredTaxesText(const LayeredTaxValues& values, const RegionalSettings& settings,
+                           LayeredTaxes& texts) {
+  texts.taxes.resize(values.taxes.size());
+  for (std::size_t i = 0; i < values.taxes.size(); ++i) {
+    texts.taxes[i].clear();
+    AppendMoneyText(values.taxes[i], settings, texts.taxes[i]);
+  }
+  texts.tax.clear();
+  AppendMoneyText(values.tax, settings, texts.tax);
+  texts.total.clear();
+  AppendMoneyText(values.total, settings, texts.total);
 }
 
 // What a total is worth per unit of amount, were nothing rounded: 1.15 for
@@ -90,44 +95,68 @@ LayeredTaxValues ComputeLayeredTaxValues(std::string_view amountText,
 
 LayeredTaxes ComputeLayeredTaxes(std::string_view amountText, const std::vector<TaxLayer>& layers,
                                  const RegionalSettings& settings) {
-  return LayeredTaxesText(ComputeLayeredTaxValues(amountText, layers, settings), settings);
+  LayeredTaxes texts;
+  WriteLayeredTaxesText(ComputeLayeredTaxValues(amountText, layers, settings), settings, texts);
+  return texts;
 }
 
 LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
                                            const std::vector<TaxLayer>& layers,
                                            const RegionalSettings& settings) {
-  const long double total = ReadTotal(totalText, settings);
-  const std::vector<LayerRate> rates = ReadLayerRates(layers);
-
   LayeredAmountAnswer answer;
-  answer.total = MoneyText(total, settings);
+  LayeredAmountSearch(layers, settings).Find(totalText, answer);
+  return answer;
+}
+
+LayeredAmountSearch::LayeredAmountSearch(const std::vector<TaxLayer>& layers,
+                                         const RegionalSettings& settings)
+    : settings_(settings),
+      rates_(ReadLayerRates(layers)),
+      totalPerAmount_(TotalPerAmount(rates_)),
+      totalOf_([this](long double amount) {
+        ComputeLayeredTaxValues(amount, rates_, settings_, tried_);
+        return tried_.total;
+      }) {}
+
+void LayeredAmountSearch::Find(std::string_view totalText, LayeredAmountAnswer& answer) {
+  const long double total = ReadTotal(totalText, settings_);
+  answer.total.clear();
+  AppendMoneyText(total, settings_, answer.total);
   answer.totalValue = total;
-  // One set of values for every amount the search tries.
-  LayeredTaxValues tried;
-  const TotalOfAmount totalOf = [&](long double amount) {
-    ComputeLayeredTaxValues(amount, rates, settings, tried);
-    return tried.total;
-  };
-  AmountSearchResult found = SearchAmountForTotal(ShownMoneyValue(total, settings),
-                                                  total / TotalPerAmount(rates), totalOf, settings);
+  AmountSearchResult found = SearchAmountForTotal(ShownMoneyValue(total, settings_),
+                                                  total / totalPerAmount_, totalOf_, settings_);
   // The search read each amount as the calculator reads its text, so the
   // answer's values come from what it found.
-  const auto shownFor =
-      [&](std::optional<FoundAmount>& amount) -> std::optional<AmountAndShownTotal> {
-    if (!amount) return std::nullopt;
-    return AmountAndShownTotal{std::move(amount->text), MoneyText(amount->total, settings),
-                               amount->total};
+  const auto shownFor = [&](const std::optional<FoundAmount>& amount,
+                            std::optional<AmountAndShownTotal>& shown) {
+    if (!amount) {
+      shown.reset();
+      return;
+    }
+    if (!shown) shown.emplace();
+    shown->amount.assign(amount->text);
+    shown->total.clear();
+    AppendMoneyText(amount->total, settings_, shown->total);
+    shown->totalValue = amount->total;
   };
+  answer.exact = found.exact;
   if (found.exact) {
-    answer.exact = true;
-    ComputeLayeredTaxValues(found.amount.value, rates, settings, answer.values);
-    answer.taxes = LayeredTaxesText(answer.values, settings);
-    answer.amount = std::move(found.amount.text);
+    ComputeLayeredTaxValues(found.amount.value, rates_, settings_, answer.values);
+    WriteLayeredTaxesText(answer.values, settings_, answer.taxes);
+    answer.amount.assign(found.amount.text);
+    answer.below.reset();
+    answer.above.reset();
   } else {
-    answer.below = shownFor(found.below);
-    answer.above = shownFor(found.above);
+    // Nothing of an earlier answer stays.
+    answer.amount.clear();
+    answer.taxes.taxes.clear();
+    answer.taxes.tax.clear();
+    answer.taxes.total.clear();
+    answer.values.taxes.clear();
+    answer.values.tax = answer.values.total = 0;
+    shownFor(found.below, answer.below);
+    shownFor(found.above, answer.above);
   }
-  return answer;
 }
 
 }  // namespace quillo

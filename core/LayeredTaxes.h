@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AmountFromTotal.h"
+#include "AmountSearch.h"
 #include "RateBook.h"
 #include "RegionalSettings.h"
 
@@ -99,5 +100,26 @@ struct LayeredAmountAnswer {
 LayeredAmountAnswer LayeredAmountFromTotal(std::string_view totalText,
                                            const std::vector<TaxLayer>& layers,
                                            const RegionalSettings& settings);
+
+// The same for one total after another under the same layers: their rates
+// are read once, and the answer's texts and values keep their room, so that
+// a batch of totals allocates nothing per total.
+class LayeredAmountSearch {
+ public:
+  LayeredAmountSearch(const std::vector<TaxLayer>& layers, const RegionalSettings& settings);
+  LayeredAmountSearch(const LayeredAmountSearch&) = delete;
+  LayeredAmountSearch& operator=(const LayeredAmountSearch&) = delete;
+
+  // Fills answer as LayeredAmountFromTotal gives it; throws as it does.
+  void Find(std::string_view totalText, LayeredAmountAnswer& answer);
+
+ private:
+  const RegionalSettings settings_;
+  std::vector<LayerRate> rates_;
+  long double totalPerAmount_;
+  // The values of the amount the search tries, kept from one to the next.
+  LayeredTaxValues tried_;
+  TotalOfAmount totalOf_;
+};
 
 }  // namespace quillo

@@ -204,7 +204,12 @@ bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries) 
       std::equal(old.entries.begin(), old.entries.end(), entries.begin(), entries.end(),
                  [](const RateBookEntry& a, const RateBookEntry& b) { return a.name == b.name; });
   if (!sameOrder) {
-    for (const RateBookEntry& entry : old.entries) profile.Remove(kRateBookSection, entry.name);
+    // A later line of the same name, never read, would otherwise become the
+    // entry in the place of the one removed.
+    for (const RateBookEntry& entry : old.entries) {
+      while (profile.Remove(kRateBookSection, entry.name)) {
+      }
+    }
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (sameOrder && old.entries[i] == entries[i]) continue;

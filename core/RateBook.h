@@ -94,10 +94,11 @@ RateBook ReadRateBook(const IniFile& profile);
 
 // Makes entries, in their order, the readable entries of the profile's
 // [Rates] section; the unreadable ones, comments and everything else stay
-// as they were. An entry whose layers are unchanged keeps its line. Returns
-// false, changing nothing, when a name or a layer cannot be written or two
-// names are the same but for ASCII case (the profile would read only the
-// first).
+// as they were. An entry whose layers are unchanged keeps its line; one
+// that goes (removed, renamed, moved) takes with it the later lines of its
+// name in the section, which were never read. Returns false, changing
+// nothing, when a name or a layer cannot be written or two names are the
+// same but for ASCII case (the profile would read only the first).
 bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries);
 
 }  // namespace quillo

@@ -15,13 +15,10 @@ git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 git ls-files -z -- 'scripts/*.sh' 'tests/*.sh' | xargs -0 shellcheck
 
 jobs=$(nproc)
-# An end-to-end test that fails is run once more, and only a second failure
-# counts: under load, openbox now and then leaves the program's first window
-# unmapped (it is never in _NET_CLIENT_LIST), though the program is idle in
-# its event loop with the window shown.
-e2e_retry=(--repeat until-pass:2)
+# The end-to-end tests wait for real windows within fixed times: they run
+# apart from the others, which fill every core.
 ctest --test-dir build --output-on-failure -j "$jobs" -LE e2e
-ctest --test-dir build --output-on-failure -j "$jobs" -L e2e "${e2e_retry[@]}"
+ctest --test-dir build --output-on-failure -j "$jobs" -L e2e
 
 # The same sources built in another folder give the same programs.
 cmake -S . -B build-again -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" >/dev/null
@@ -34,7 +31,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DQUILLO_SANITIZE=ON "${strict[@]}"
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -L e2e "${e2e_retry[@]}"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -L e2e
 
 clangxx=$(command -v clang++-14 || command -v clang++)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

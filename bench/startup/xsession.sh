@@ -50,6 +50,8 @@ dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" >"$wo
 pids+=($!)
 for ((i = 0; i < 100; ++i)); do [[ -S "$work/bus" ]] && break; sleep 0.1; done
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/window_manager.sh"
+start_window_manager "$work/openbox.log" || {
+  echo "openbox does not manage windows on $DISPLAY" >&2
+  exit 1
+}

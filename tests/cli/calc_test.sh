@@ -73,6 +73,12 @@ hint="Try 'quillo-calc --help'."
 expect 2 '' "quillo-calc: unknown option '-x'"$'\n'"$hint" -- -x 1 2
 expect 2 '' "quillo-calc: unknown option '"$'-\x80x'"'"$'\n'"$hint" -- $'-\x80x'
 expect 2 '' "quillo-calc: unknown option '--frobnicate'"$'\n'"$hint" -- --frobnicate 1 2
+# Outside text quoted in a message reaches a terminal: its controls show
+# as escapes, so that no escape sequence in an argument or a line is obeyed.
+expect 2 '' "quillo-calc: unknown option '--\\u001b]0;x\\u0007'"$'\n'"$hint" -- $'--\e]0;x\a'
+expect 1 '' "quillo-calc: '\\u001b[2J1' is not a valid floating point value" -- $'\e[2J1' 8
+input='1\x1b2 8\n\xc2\x9b1\x7f 8\n' expect 1 '' \
+  "quillo-calc: line 1: '1\\u001b2' is not a valid floating point value"$'\n'"quillo-calc: line 2: '\\u009b1\\u007f' is not a valid floating point value" --
 expect 2 '' "quillo-calc: option takes no value '--json=yes'"$'\n'"$hint" -- --json=yes 1 2
 expect 2 '' "quillo-calc: expected TOTAL and RATE, or none to read standard input"$'\n'"$hint" \
   -- --from-total 108.25

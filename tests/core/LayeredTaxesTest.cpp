@@ -85,6 +85,26 @@ TEST(LayeredAmountFromTotal, FindsTheSmallestAmountOrTheNeighbours) {
   EXPECT_EQ(missing.above->total, "$115.00");
 }
 
+TEST(LayeredAmountSearch, AnswersEachTotalAsIfItWereTheFirst) {
+  const std::vector<TaxLayer> quebec = Layers("5 GST; 9.975 QST");
+  LayeredAmountSearch search(quebec, DollarSettings());
+  LayeredAmountAnswer answer;
+  for (const char* total : {"114.98", "114.99", "-1e30", "13.04", "114.99"}) {
+    search.Find(total, answer);
+    const LayeredAmountAnswer first = LayeredAmountFromTotal(total, quebec, DollarSettings());
+    EXPECT_EQ(answer.exact, first.exact) << total;
+    EXPECT_EQ(answer.total, first.total) << total;
+    EXPECT_EQ(answer.amount, first.amount) << total;
+    EXPECT_EQ(answer.taxes.taxes, first.taxes.taxes) << total;
+    EXPECT_EQ(answer.taxes.total, first.taxes.total) << total;
+    EXPECT_EQ(answer.values.taxes, first.values.taxes) << total;
+    EXPECT_EQ(answer.values.total, first.values.total) << total;
+    EXPECT_EQ(answer.below.has_value(), first.below.has_value()) << total;
+    EXPECT_EQ(answer.below ? answer.below->amount : "", first.below ? first.below->amount : "");
+    EXPECT_EQ(answer.above ? answer.above->total : "", first.above ? first.above->total : "");
+  }
+}
+
 // "-12345.67" for -1234567 units at two decimals.
 std::string AmountText(std::int64_t units, int decimals) {
   std::string digits = std::to_string(units < 0 ? -units : units);

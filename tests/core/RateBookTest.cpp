@@ -131,6 +131,30 @@ TEST(WriteRateBook, ChangesOnlyWhatChangedAndKeepsTheRest) {
   EXPECT_EQ(ReadRateBook(empty).entries, entries);
 }
 
+// A key written twice by hand is read once; the later line must not take
+// the place of an entry that goes, bringing back a rate that was removed.
+TEST(WriteRateBook, AnEntryThatGoesTakesItsUnreadDuplicatesWithIt) {
+  constexpr const char* kDuplicated =
+      "[Rates]\nTexas=8.25\nQuebec=5 GST; 9.975 QST\ntexas=9\n; kept\n[SalesTax]\nRate=6.5\n";
+  const RateBookEntry quebec = {"Quebec", {{"5", "GST"}, {"9.975", "QST"}}};
+  const RateBookEntry texas = {"Texas", {{"8.25", ""}}};
+  const struct {
+    const char* change;
+    std::vector<RateBookEntry> entries;
+  } changes[] = {
+      {"removed", {quebec}},
+      {"renamed", {{"Lone Star", {{"8.25", ""}}}, quebec}},
+      {"moved", {quebec, texas}},
+  };
+  for (const auto& [change, entries] : changes) {
+    IniFile profile = IniFile::Parse(kDuplicated);
+    ASSERT_TRUE(WriteRateBook(profile, entries)) << change;
+    EXPECT_EQ(ReadRateBook(profile).entries, entries) << change;
+    EXPECT_EQ(profile.Text().find("texas=9"), std::string::npos) << change;
+    EXPECT_NE(profile.Text().find("; kept\n[SalesTax]\nRate=6.5\n"), std::string::npos) << change;
+  }
+}
+
 TEST(WriteRateBook, RefusesWhatCannotBeReadBack) {
   const std::vector<std::vector<RateBookEntry>> refused = {
       {{"Texas", {{"8.25", ""}}}, {"texas", {{"6", ""}}}},

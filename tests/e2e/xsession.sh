@@ -47,10 +47,12 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtim
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE QUILLO_INTL QUILLO_EDITOR
 
+source "$(dirname "${BASH_SOURCE[0]}")/window_manager.sh"
+
 # Starts Xvfb on a free display and openbox on it; fails (and stops what it
-# started) unless both answer.
+# started) unless the server answers and openbox manages windows.
 start_x_session() {
-  local xvfb wm
+  local xvfb
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
   xvfb=$!
@@ -59,12 +61,8 @@ start_x_session() {
   DISPLAY=":$(head -n 1 "$work/display")"
   export DISPLAY
   wait_for 5 xprop -root -display "$DISPLAY" >/dev/null 2>&1 || return 1
-  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  wm=$!
-  pids+=("$wm")
-  wait_for 10 wm_ready || return 1
+  start_window_manager "$work/openbox.log"
 }
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Under many parallel tests a new server has, rarely, not answered on the
 # display it named; a second try on a fresh server is then as good as any.
