@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 
+#include "Blanks.h"
 #include "ExitStatus.h"
 #include "LineStream.h"
 
@@ -19,11 +19,16 @@ struct LineFields {
   int count = 0;
 };
 
+// A loop over the characters, not find_first_of, which looks each one up in
+// its set with a call of its own: the split is a good part of a batch's time.
 LineFields Fields(std::string_view line) {
   LineFields fields;
   std::size_t at = 0;
-  while (fields.count < 3 && (at = line.find_first_not_of(" \t", at)) != std::string_view::npos) {
-    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+  while (fields.count < 3) {
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    if (at == line.size()) break;
+    std::size_t end = at;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
     (fields.count == 0 ? fields.first : fields.second) = line.substr(at, end - at);
     ++fields.count;
     at = end;

@@ -59,8 +59,8 @@ struct AmountFromTotalAnswer {
 // (each digit read rounds): at 17 decimals ("2282.87000000104308", "20") gives
 // "1902.39166666660457838", though "...57858" gives that total too and
 // "...57857" does not.
-// A few microseconds for totals in cents below 10^9; up to about 0.6
-// milliseconds at 18 decimals near the top of the six-byte range.
+// About a microsecond for totals in cents below 10^9; up to about a
+// millisecond at 18 decimals near the top of the six-byte range.
 // Throws what ComputeTaxAndTotal throws for a text that is no number or too
 // large (the total is read first), and ENegativeRate for a rate below 0.
 // A typed total as the back-calculations read it: every digit kept, in

@@ -127,7 +127,9 @@ DecimalWhole NearestDecimalWhole(long double magnitude) {
   if (!quick) {
     return PrintedDecimalWhole(magnitude);
   }
-  const LeadingDigits leading = *quick;
+  // Read in place: a copy had the compiler write the flag as a byte and read
+  // it back within a word, a stall that cost this hot path a tenth.
+  const LeadingDigits& leading = *quick;
   assert(leading.nineteenDigits >= kSmallestNineteenDigits &&
          leading.nineteenDigits < kSmallestTwentyDigits);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,38 @@ void RoundAtDecimal(DecimalDigits& decimal, int currDigits) {
   while (decimal.count > 0 && decimal.digits[decimal.count - 1] == '0') {
     --decimal.count;
   }
+}
+
+// What money text shows for a magnitude (finite, above zero), as a whole
+// number and a power of ten: shown = whole * 10^power. Below 10^18 it is
+// rounded half up at the currDigits-th decimal as RoundAtDecimal rounds the
+// characters (the first digit dropped decides), so whole is 0 for a
+// magnitude shown as zero and power is at least -currDigits otherwise; from
+// 10^18 on (generalForm) it is the 18 digits alone.
+struct ShownWhole {
+  std::uint64_t whole = 0;
+  int power = 0;
+  bool generalForm = false;
+};
+
+ShownWhole ShownWholeOf(long double magnitude, int currDigits) {
+  const DecimalWhole decimal = NearestDecimalWhole(magnitude);
+  ShownWhole shown{decimal.digits, decimal.exponent - kMaxSignificantDigits,
+                   decimal.exponent > kLargestPlainExponent};
+  if (shown.generalForm) {
+    return shown;
+  }
+  const int dropped = -shown.power - currDigits;
+  if (dropped > kMaxSignificantDigits) {
+    return {};
+  }
+  if (dropped > 0) {
+    const std::uint64_t divisor = kWholePowersOfTen[dropped];
+    const bool roundUp = shown.whole % divisor >= divisor / 2;
+    shown.whole = shown.whole / divisor + (roundUp ? 1 : 0);
+    shown.power += dropped;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -132,28 +165,46 @@ GroupBoundaries GroupBoundariesOf(const std::string& grouping) {
   return bits;
 }
 
-void AppendNumberPart(const DecimalDigits& decimal, const RegionalSettings& settings,
+// The number part of a value shown below 10^18: its integer digits with
+// sThousand between the groups, sDecimal and exactly currDigits decimals.
+// Written in place, in one piece, for speed: a batch writes millions.
+void AppendNumberPart(const ShownWhole& shown, const RegionalSettings& settings,
                       std::string& text) {
-  if (decimal.count == 0 || decimal.exponent <= 0) {
-    text += '0';
-  } else {
-    // One digit has no place for a separator.
-    const GroupBoundaries boundaries =
-        decimal.exponent > 1 ? GroupBoundariesOf(settings.sGrouping) : 0;
-    text += DigitAt(decimal, 0);
-    for (int i = 1; i < decimal.exponent; ++i) {
-      if (((boundaries >> (decimal.exponent - i)) & 1) != 0) {
-        text += settings.sThousand;
-      }
-      text += DigitAt(decimal, i);
+  // shown.whole * 10^power with -currDigits <= power <= 0: at most 10^18
+  // even after rounding up, so the integer part has at most 19 digits.
+  const int fractionDigits = -shown.power;
+  std::uint64_t integer = shown.whole / kWholePowersOfTen[fractionDigits];
+  std::uint64_t fraction = shown.whole % kWholePowersOfTen[fractionDigits];
+  // The integer digits, the last first.
+  std::array<char, kLargestPlainExponent + 1> digits;
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + integer % 10);
+    integer /= 10;
+  } while (integer != 0);
+  // One digit has no place for a separator; bit n is before the last n.
+  const GroupBoundaries boundaries =
+      count > 1 ? GroupBoundariesOf(settings.sGrouping) & ((GroupBoundaries{1} << count) - 2) : 0;
+  const int currDigits = CurrDigits(settings);
+  const std::size_t start = text.size();
+  text.resize(
+      start + static_cast<std::size_t>(count) +
+      static_cast<std::size_t>(std::popcount(boundaries)) * settings.sThousand.size() +
+      (currDigits > 0 ? settings.sDecimal.size() + static_cast<std::size_t>(currDigits) : 0));
+  char* out = text.data() + start;
+  for (int i = count - 1; i >= 0; --i) {
+    *out++ = digits[static_cast<std::size_t>(i)];
+    if (((boundaries >> i) & 1) != 0) {
+      out = std::copy(settings.sThousand.begin(), settings.sThousand.end(), out);
     }
   }
-  const int currDigits = CurrDigits(settings);
   if (currDigits > 0) {
-    text += settings.sDecimal;
-    for (int i = 0; i < currDigits; ++i) {
-      text += DigitAt(decimal, decimal.exponent + i);
+    out = std::copy(settings.sDecimal.begin(), settings.sDecimal.end(), out);
+    for (int i = fractionDigits - 1; i >= 0; --i) {
+      out[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
     }
+    std::fill(out + fractionDigits, out + currDigits, '0');
   }
 }
 
@@ -176,16 +227,22 @@ std::string MoneyText(long double value, const RegionalSettings& settings) {
 }
 
 void AppendMoneyText(long double value, const RegionalSettings& settings, std::string& text) {
-  const ShownMoneyDigits shown = ShownDigits(value, settings);
+  if (!std::isfinite(value)) {
+    throw EOverflow(std::string(LoadStr(StringId::SFOverflow)));
+  }
+  const ShownWhole shown =
+      value == 0 ? ShownWhole{} : ShownWholeOf(std::fabs(value), CurrDigits(settings));
   if (shown.generalForm) {
-    AppendGeneralForm(shown, settings, text);
+    AppendGeneralForm(ShownDigits(value, settings), settings, text);
     return;
   }
-  for (const char part : Template(shown.negative, settings)) {
+  // A value shown as zero is not negative; others are finite and not zero,
+  // so value < 0 is their sign (and quicker than signbit on extended).
+  for (const char part : Template(shown.whole != 0 && value < 0, settings)) {
     if (part == '$') {
       text += settings.sCurrency;
     } else if (part == '*') {
-      AppendNumberPart(shown.decimal, settings, text);
+      AppendNumberPart(shown, settings, text);
     } else {
       text += part;
     }
@@ -201,25 +258,11 @@ long double ShownMoneyValue(long double value, const RegionalSettings& settings)
   }
   // The 18 digits as one whole number (below 2^63, exact in extended):
   // the value shown is whole * 10^power.
-  const DecimalWhole decimal = NearestDecimalWhole(std::fabs(value));
-  std::uint64_t whole = decimal.digits;
-  int power = decimal.exponent - kMaxSignificantDigits;
-  if (decimal.exponent <= kLargestPlainExponent) {
-    // Half up at the last shown decimal, as RoundAtDecimal rounds the
-    // characters: the first digit dropped decides.
-    const int dropped = -power - CurrDigits(settings);
-    if (dropped > kMaxSignificantDigits) {
-      return 0.0L;
-    }
-    if (dropped > 0) {
-      const std::uint64_t divisor = kWholePowersOfTen[dropped];
-      const bool roundUp = whole % divisor >= divisor / 2;
-      whole = whole / divisor + (roundUp ? 1 : 0);
-      power += dropped;
-      if (whole == 0) {
-        return 0.0L;  // shown as zero, which is not negative
-      }
-    }
+  const ShownWhole shown = ShownWholeOf(std::fabs(value), CurrDigits(settings));
+  const std::uint64_t whole = shown.whole;
+  const int power = shown.power;
+  if (whole == 0) {
+    return 0.0L;  // shown as zero, which is not negative
   }
   // With both factors exact, one multiplication or division rounds once, to
   // nearest. The shown value has at most 18 decimals (power >= -18), so only
@@ -234,7 +277,7 @@ long double ShownMoneyValue(long double value, const RegionalSettings& settings)
   } else {
     magnitude = static_cast<long double>(whole) / kExactPowersOfTen[-power];
   }
-  return std::signbit(value) ? -magnitude : magnitude;
+  return value < 0 ? -magnitude : magnitude;  // value is finite and not zero
 }
 
 }  // namespace quillo

@@ -281,6 +281,54 @@ TEST(NearestDecimalDigits, MatchesAnExactConversion) {
   }
 }
 
+// MoneyText under DollarSettings for a value below 10^18, made from
+// printf's exact 18 digits by rounding the characters half up: an
+// independent model of the plain form.
+std::string PrintfMoneyText(long double value, int currDigits) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+  const std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
+  const int exponent = std::atoi(buffer + 20) + 1;  // digits before the point
+  std::string integer = "0";
+  std::string fraction = digits;
+  if (exponent > 0) {
+    integer = digits.substr(0, exponent) + std::string(std::max(0, exponent - 18), '0');
+    fraction = exponent < 18 ? digits.substr(exponent) : "";
+  } else {
+    fraction.insert(0, -exponent, '0');
+  }
+  fraction.resize(std::max<std::size_t>(fraction.size(), currDigits + 1), '0');
+  std::string number = integer + fraction.substr(0, currDigits);
+  if (fraction[currDigits] >= '5') {
+    std::size_t i = number.size();
+    while (i > 0 && number[i - 1] == '9') number[--i] = '0';
+    if (i == 0) {
+      number.insert(0, "1");
+    } else {
+      ++number[i - 1];
+    }
+  }
+  const bool zero = number.find_first_not_of('0') == std::string::npos;
+  std::string grouped = number.substr(0, number.size() - currDigits);
+  grouped.erase(0, std::min(grouped.find_first_not_of('0'), grouped.size() - 1));
+  for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(at, ",");
+  if (currDigits > 0) grouped += "." + number.substr(number.size() - currDigits);
+  return std::signbit(value) && !zero ? "($" + grouped + ")" : "$" + grouped;
+}
+
+TEST(MoneyText, AgreesWithPrintfDigitsOnRandomValues) {
+  std::mt19937_64 random(26122026);
+  for (int n = 0; n < 20000; ++n) {
+    RegionalSettings settings = DollarSettings();
+    settings.iCurrDigits = std::uniform_int_distribution<int>(0, kMaxCurrDigits)(random);
+    long double value = RandomMagnitude(random, FrequentKind(n));
+    if (!(value < 1e18L)) continue;
+    if (n % 2 == 1) value = -value;
+    ASSERT_EQ(MoneyText(value, settings), PrintfMoneyText(value, settings.iCurrDigits))
+        << std::hexfloat << value << ", " << settings.iCurrDigits << " decimals";
+  }
+}
+
 TEST(ShownMoneyValue, ShowsTheSameTextAgain) {
   std::mt19937_64 random(20010911);
   for (const int currDigits : {2, 18}) {
