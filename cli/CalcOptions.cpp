@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include "IniFile.h"
 #include "ProgramProfile.h"
 
 namespace quillo {
@@ -188,6 +189,11 @@ std::string ReadCalcLayers(CalcOptions& options, const std::string& profilePath)
       if (SameRateBookName(unreadable, name)) {
         return "the rate-book entry '" + name + "' cannot be read";
       }
+    }
+    // A profile that is there but not read (a folder, a file too large)
+    // has no entries either: it is named, not taken for one without this.
+    if (!IniFile::LoadForRewrite(profilePath)) {
+      return "the profile " + profilePath + " cannot be read";
     }
     return "no rate-book entry '" + name + "' in " + profilePath;
   }

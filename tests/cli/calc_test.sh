@@ -208,6 +208,13 @@ expect 0 $'GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal   
 expect 2 '' "quillo-calc: the rate-book entry 'Broken' cannot be read"$'\n'"$hint" -- --rate-book Broken 1
 expect 2 '' "quillo-calc: no rate-book entry 'Ohio' in $work/book/quillo/QUILLO.INI"$'\n'"$hint" \
   -- --rate-book Ohio 1
+# A profile that is there but cannot be read is named as such.
+mkdir -p "$work/folder/quillo/QUILLO.INI" "$work/large/quillo"
+{ printf '[Rates]\nTexas=8.25\n'; head -c 1100000 /dev/zero | tr '\0' ';'; } >"$work/large/quillo/QUILLO.INI"
+for config in folder large; do
+  XDG_CONFIG_HOME="$work/$config" expect 2 '' \
+    "quillo-calc: the profile $work/$config/quillo/QUILLO.INI cannot be read"$'\n'"$hint" -- --rate-book Texas 1
+done
 unset XDG_CONFIG_HOME
 
 # The settings chain: QUILLO_INTL, else intl.ini under the configuration
