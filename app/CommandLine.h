@@ -29,7 +29,7 @@ struct CommandLine {
 CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 // Prints the help (usage, options, a pointer to the manual page) or the
-// version line "quillo 1.1.0" to standard output and returns the exit code:
+// version line "quillo 1.2.0" to standard output and returns the exit code:
 // 0, or 1 with a line on standard error when the output cannot be written.
 int AnswerCommandLine(CommandLineRequest request);
 
