@@ -159,25 +159,27 @@ void BM_ReadPosixLocaleValues(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPosixLocaleValues)->Unit(benchmark::kMicrosecond);
 
-// A rate book of 10 000 entries, far more than any user keeps: reading it
-// (the window's Rates menu, quillo-calc --rate-book) and writing it after
-// its first entry is removed (the Rates window's Remove).
-std::string LargeRateBookProfile() {
+// A rate book of 1 000 and of 10 000 entries, far more than any user keeps:
+// reading it (the window's Rates menu, quillo-calc --rate-book) and writing
+// it after its first entry is removed (the Rates window's Remove).
+std::string LargeRateBookProfile(benchmark::State& state) {
   std::string text = "[Rates]\n";
-  for (int i = 0; i < 10000; ++i) text += "Entry " + std::to_string(i) + "=5 GST; 9.975 QST\n";
+  for (int i = 0; i < state.range(0); ++i) {
+    text += "Entry " + std::to_string(i) + "=5 GST; 9.975 QST\n";
+  }
   return text;
 }
 
 void BM_ReadLargeRateBook(benchmark::State& state) {
-  const quillo::IniFile profile = quillo::IniFile::Parse(LargeRateBookProfile());
+  const quillo::IniFile profile = quillo::IniFile::Parse(LargeRateBookProfile(state));
   for (auto _ : state) {
     benchmark::DoNotOptimize(quillo::ReadRateBook(profile));
   }
 }
-BENCHMARK(BM_ReadLargeRateBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargeRateBook)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLargeRateBook(benchmark::State& state) {
-  const quillo::IniFile profile = quillo::IniFile::Parse(LargeRateBookProfile());
+  const quillo::IniFile profile = quillo::IniFile::Parse(LargeRateBookProfile(state));
   std::vector<quillo::RateBookEntry> entries = quillo::ReadRateBook(profile).entries;
   entries.erase(entries.begin());
   for (auto _ : state) {
@@ -185,6 +187,6 @@ void BM_WriteLargeRateBook(benchmark::State& state) {
     benchmark::DoNotOptimize(quillo::WriteRateBook(changed, entries));
   }
 }
-BENCHMARK(BM_WriteLargeRateBook)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WriteLargeRateBook)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "AsciiCase.h"
 #include "Blanks.h"
 
 namespace quillo {
@@ -15,16 +16,6 @@ namespace {
 
 // What some editors write at the start of a UTF-8 file.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
-}
 
 bool HasLineBreak(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
@@ -121,10 +112,14 @@ std::optional<IniFile> IniFile::LoadForRewrite(const std::string& path) {
   return usable ? std::optional<IniFile>(Parse(text)) : std::nullopt;
 }
 
-std::size_t IniFile::KeyLine(std::string_view section, std::string_view key) const {
+std::size_t IniFile::SectionLine(std::string_view section) const {
   std::size_t i = 0;
   while (i < lines_.size() && !IsSection(lines_[i], section)) ++i;
-  for (++i; i < lines_.size(); ++i) {
+  return i;
+}
+
+std::size_t IniFile::KeyLine(std::string_view section, std::string_view key) const {
+  for (std::size_t i = SectionLine(section) + 1; i < lines_.size(); ++i) {
     const ParsedLine parsed = ParseLine(lines_[i]);
     if (parsed.kind == ParsedLine::Kind::kSection) break;
     if (parsed.kind == ParsedLine::Kind::kKey && EqualsIgnoringAsciiCase(parsed.name, key)) {
@@ -134,6 +129,24 @@ std::size_t IniFile::KeyLine(std::string_view section, std::string_view key) con
   return lines_.size();
 }
 
+std::string IniFile::NewLineEnd() const {
+  for (const std::string& line : lines_) {
+    if (line.back() == '\n') return std::string(LineEnd(line));
+  }
+  return "\n";
+}
+
+std::size_t IniFile::InsertLines(std::size_t at, std::vector<std::string> newLines) {
+  // Inserting after a last line without "\n" first ends it; a last line that
+  // ends in a lone "\r" becomes "\r\n" and keeps its content.
+  if (at > 0 && !newLines.empty() && lines_[at - 1].back() != '\n') {
+    lines_[at - 1] += lines_[at - 1].back() == '\r' ? "\n" : NewLineEnd();
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                std::make_move_iterator(newLines.begin()), std::make_move_iterator(newLines.end()));
+  return at + newLines.size();
+}
+
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
   const std::size_t line = KeyLine(section, key);
   if (line == lines_.size()) return std::nullopt;
@@ -141,82 +154,104 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
 }
 
 bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-  if (!CanWrite(section, key, value)) return false;
+  return SetKeys(section, {{std::string(key), std::string(value)}});
+}
 
-  std::string lineEnd = "\n";
-  for (const std::string& line : lines_) {
-    if (line.back() == '\n') {
-      lineEnd = LineEnd(line);
-      break;
+bool IniFile::SetKeys(std::string_view section, const std::vector<Entry>& entries) {
+  // Each key, folded, with the index of its entry.
+  std::unordered_map<std::string, std::size_t> entryOfKey;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!CanWrite(section, entries[i].key, entries[i].value) ||
+        !entryOfKey.emplace(AsciiFolded(entries[i].key), i).second) {
+      return false;
     }
   }
-  // Inserting after a last line without "\n" first ends it; a last line that
-  // ends in a lone "\r" becomes "\r\n" and keeps its content.
-  const auto insertAt = [&](std::size_t at, std::vector<std::string> newLines) {
-    if (at > 0 && lines_[at - 1].back() != '\n')
-      lines_[at - 1] += lines_[at - 1].back() == '\r' ? "\n" : lineEnd;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), newLines.begin(),
-                  newLines.end());
-  };
-  const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnd;
 
-  std::size_t header = 0;
-  while (header < lines_.size() && !IsSection(lines_[header], section)) ++header;
-  if (header == lines_.size()) {
-    std::vector<std::string> newLines;
-    if (!lines_.empty() && !Trim(Content(lines_.back())).empty()) newLines.push_back(lineEnd);
-    newLines.push_back("[" + std::string(section) + "]" + lineEnd);
-    newLines.push_back(keyLine);
-    insertAt(lines_.size(), std::move(newLines));
-    return true;
-  }
-
+  // A key that is there gets its new value on the line Get reads; the text
+  // before the value stays as it was.
+  const std::size_t header = SectionLine(section);
+  std::vector<bool> written(entries.size(), false);
   std::size_t afterLastKey = header + 1;
   for (std::size_t i = header + 1; i < lines_.size(); ++i) {
     const ParsedLine parsed = ParseLine(lines_[i]);
     if (parsed.kind == ParsedLine::Kind::kSection) break;
     if (parsed.kind != ParsedLine::Kind::kKey) continue;
-    if (EqualsIgnoringAsciiCase(parsed.name, key)) {
-      std::string& line = lines_[i];
-      const std::string_view content = Content(line);
-      const std::size_t equals = content.find('=');
-      const std::string_view afterEquals = content.substr(equals + 1);
-      const std::size_t spacing = afterEquals.size() - TrimLeft(afterEquals).size();
-      line = std::string(content.substr(0, equals + 1 + spacing)) + std::string(value) +
-             std::string(LineEnd(line));
-      return true;
-    }
     afterLastKey = i + 1;
+    const auto found = entryOfKey.find(AsciiFolded(parsed.name));
+    if (found == entryOfKey.end() || written[found->second]) continue;
+    written[found->second] = true;
+    std::string& line = lines_[i];
+    const std::string_view content = Content(line);
+    const std::size_t equals = content.find('=');
+    const std::string_view afterEquals = content.substr(equals + 1);
+    const std::size_t spacing = afterEquals.size() - TrimLeft(afterEquals).size();
+    line = std::string(content.substr(0, equals + 1 + spacing)) + entries[found->second].value +
+           std::string(LineEnd(line));
   }
-  insertAt(afterLastKey, {keyLine});
+
+  // The other keys follow the section's last key line in their order, as
+  // one Set after another adds them: the first may end the file's last line
+  // or add the section, and each takes the file's line end as it is then.
+  std::vector<std::string> added;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!written[i]) added.push_back(entries[i].key + "=" + entries[i].value);
+  }
+  if (added.empty()) return true;
+  const std::string firstLineEnd = NewLineEnd();
+  std::vector<std::string> firstLines;
+  std::size_t at = afterLastKey;
+  if (header == lines_.size()) {
+    if (!lines_.empty() && !Trim(Content(lines_.back())).empty())
+      firstLines.push_back(firstLineEnd);
+    firstLines.push_back("[" + std::string(section) + "]" + firstLineEnd);
+    at = lines_.size();
+  }
+  firstLines.push_back(added.front() + firstLineEnd);
+  at = InsertLines(at, std::move(firstLines));
+  const std::string lineEnd = NewLineEnd();
+  std::vector<std::string> laterLines;
+  laterLines.reserve(added.size() - 1);
+  for (std::size_t i = 1; i < added.size(); ++i) laterLines.push_back(added[i] + lineEnd);
+  InsertLines(at, std::move(laterLines));
   return true;
 }
 
 std::vector<IniFile::Entry> IniFile::Entries(std::string_view section) const {
   std::vector<Entry> entries;
-  // The keys met so far, in lower case: a section of many keys is read in
-  // time linear in its size.
+  // The keys met so far, folded: a section of many keys is read in time
+  // linear in its size.
   std::unordered_set<std::string> seen;
-  std::size_t i = 0;
-  while (i < lines_.size() && !IsSection(lines_[i], section)) ++i;
-  for (++i; i < lines_.size(); ++i) {
+  for (std::size_t i = SectionLine(section) + 1; i < lines_.size(); ++i) {
     const ParsedLine parsed = ParseLine(lines_[i]);
     if (parsed.kind == ParsedLine::Kind::kSection) break;
     if (parsed.kind != ParsedLine::Kind::kKey) continue;
-    std::string folded(parsed.name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), AsciiLower);
-    if (seen.insert(std::move(folded)).second) {
+    if (seen.insert(AsciiFolded(parsed.name)).second) {
       entries.push_back({std::string(parsed.name), std::string(parsed.value)});
     }
   }
   return entries;
 }
 
-bool IniFile::Remove(std::string_view section, std::string_view key) {
-  const std::size_t line = KeyLine(section, key);
-  if (line == lines_.size()) return false;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
-  return true;
+std::size_t IniFile::RemoveKeys(std::string_view section,
+                                const std::vector<std::string_view>& keys) {
+  std::unordered_set<std::string> removed;
+  for (const std::string_view key : keys) removed.insert(AsciiFolded(key));
+  // The section's kept lines move up over the removed ones in one pass.
+  std::size_t i = SectionLine(section) + 1;
+  std::size_t kept = i;
+  for (; i < lines_.size(); ++i) {
+    const ParsedLine parsed = ParseLine(lines_[i]);
+    if (parsed.kind == ParsedLine::Kind::kSection) break;
+    if (parsed.kind == ParsedLine::Kind::kKey && removed.contains(AsciiFolded(parsed.name))) {
+      continue;
+    }
+    if (kept != i) lines_[kept] = std::move(lines_[i]);
+    ++kept;
+  }
+  if (i > lines_.size()) return 0;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(kept),
+               lines_.begin() + static_cast<std::ptrdiff_t>(i));
+  return i - kept;
 }
 
 std::string IniFile::Text() const {

@@ -58,26 +58,42 @@ class IniFile {
   // starting with ";" or "[".
   bool Set(std::string_view section, std::string_view key, std::string_view value);
 
-  // The keys of the first occurrence of section with their trimmed values,
-  // in the file's order; a key that occurs again (in any case) is left out,
-  // as Get never reads it.
-  //   "[Rates]\nTexas = 8.25\n; note\ntexas=9\n": {{"Texas", "8.25"}}
+  // Sets each key to its value as Set does, one entry after the other, in
+  // time linear in the file and the entries. Returns false, changing
+  // nothing, when Set would refuse one of them or two keys are the same but
+  // for ASCII case.
   struct Entry {
     std::string key;
     std::string value;
   };
+  bool SetKeys(std::string_view section, const std::vector<Entry>& entries);
+
+  // The keys of the first occurrence of section with their trimmed values,
+  // in the file's order; a key that occurs again (in any case) is left out,
+  // as Get never reads it.
+  //   "[Rates]\nTexas = 8.25\n; note\ntexas=9\n": {{"Texas", "8.25"}}
   std::vector<Entry> Entries(std::string_view section) const;
 
-  // Removes the line of key in the first occurrence of section, the one Get
-  // reads; every other line stays. Returns false when there is none.
-  bool Remove(std::string_view section, std::string_view key);
+  // Removes every line of each of keys (in any case) in the first occurrence
+  // of section: the one Get reads and the later ones it never reads. Every
+  // other line stays. Returns how many lines went; linear in the file and
+  // the keys.
+  std::size_t RemoveKeys(std::string_view section, const std::vector<std::string_view>& keys);
 
   // The file's text, every untouched line as it was read.
   std::string Text() const;
 
  private:
+  // The index of the first header of section, or lines_.size().
+  std::size_t SectionLine(std::string_view section) const;
   // The index of the line Get(section, key) reads, or lines_.size().
   std::size_t KeyLine(std::string_view section, std::string_view key) const;
+  // The line end new lines take: that of the first line ending in "\n",
+  // else "\n".
+  std::string NewLineEnd() const;
+  // Inserts newLines before line at, first ending the line before it if it
+  // is the last and has no "\n"; returns the index after them.
+  std::size_t InsertLines(std::size_t at, std::vector<std::string> newLines);
 
   // Each line with its own line end ("\n", "\r\n"; a last line may end in a
   // lone "\r" or nothing), so Text() gives back the bytes read.

@@ -1,7 +1,9 @@
 #include "RateBook.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "AsciiCase.h"
 #include "SixByteReal.h"
 #include "TextToNumber.h"
 #include "Utf8.h"
@@ -26,13 +28,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -189,33 +184,33 @@ bool SameRateBookName(std::string_view a, std::string_view b) {
 
 bool WriteRateBook(IniFile& profile, const std::vector<RateBookEntry>& entries) {
   const RateBook old = ReadRateBook(profile);
-  const auto sameName = SameRateBookName;
-  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-    if (!IsRateBookName(entry->name) || !CanWriteLayers(entry->layers)) return false;
-    const auto sameAsThis = [&](std::string_view other) { return sameName(other, entry->name); };
-    if (std::any_of(entries.begin(), entry,
-                    [&](const RateBookEntry& other) { return sameAsThis(other.name); }) ||
-        std::any_of(old.unreadable.begin(), old.unreadable.end(), sameAsThis)) {
-      return false;
-    }
+  // Folded names, so that a book of many entries is checked in linear time.
+  std::unordered_set<std::string> unreadable;
+  for (const std::string& name : old.unreadable) unreadable.insert(AsciiFolded(name));
+  std::unordered_set<std::string> names;
+  for (const RateBookEntry& entry : entries) {
+    if (!IsRateBookName(entry.name) || !CanWriteLayers(entry.layers)) return false;
+    std::string folded = AsciiFolded(entry.name);
+    if (unreadable.contains(folded) || !names.insert(std::move(folded)).second) return false;
   }
 
   const bool sameOrder =
       std::equal(old.entries.begin(), old.entries.end(), entries.begin(), entries.end(),
                  [](const RateBookEntry& a, const RateBookEntry& b) { return a.name == b.name; });
   if (!sameOrder) {
-    // A later line of the same name, never read, would otherwise become the
-    // entry in the place of the one removed.
-    for (const RateBookEntry& entry : old.entries) {
-      while (profile.Remove(kRateBookSection, entry.name)) {
-      }
-    }
+    // Every line of an old name goes: a later one, never read, would
+    // otherwise become the entry in the place of the one removed.
+    std::vector<std::string_view> oldNames;
+    oldNames.reserve(old.entries.size());
+    for (const RateBookEntry& entry : old.entries) oldNames.push_back(entry.name);
+    profile.RemoveKeys(kRateBookSection, oldNames);
   }
+  std::vector<IniFile::Entry> changed;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (sameOrder && old.entries[i] == entries[i]) continue;
-    profile.Set(kRateBookSection, entries[i].name, TaxLayersText(entries[i].layers));
+    changed.push_back({entries[i].name, TaxLayersText(entries[i].layers)});
   }
-  return true;
+  return profile.SetKeys(kRateBookSection, changed);
 }
 
 }  // namespace quillo

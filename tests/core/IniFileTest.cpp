@@ -178,7 +178,36 @@ TEST(IniFileTest, SetWritesSurroundingSpacesThatReadingTrims) {
   EXPECT_EQ(file.Get("SalesTax", "Rate"), "6.5");
 }
 
-TEST(IniFileTest, EntriesAndRemoveSeeOnlyWhatGetReads) {
+// A batch writes what one Set after another writes: keys that are there
+// change in place, the others follow the section's last key line in order.
+TEST(IniFileTest, SetKeysWritesWhatSetWritesOneAfterAnother) {
+  constexpr const char* kFile = "[S]\r\nA = 1\r\n; c\r\nB=2\r\n\r\n[T]\r\nX=1";
+  const std::vector<IniFile::Entry> batch = {{"c", "3"}, {"b", "9"}, {"D", " 4"}, {"a", "5"}};
+  IniFile batched = IniFile::Parse(kFile);
+  ASSERT_TRUE(batched.SetKeys("s", batch));
+  EXPECT_EQ(batched.Text(), "[S]\r\nA = 5\r\n; c\r\nB=9\r\nc=3\r\nD= 4\r\n\r\n[T]\r\nX=1");
+  for (const char* section : {"T", "New"}) {
+    IniFile oneByOne = IniFile::Parse(kFile);
+    batched = IniFile::Parse(kFile);
+    for (const IniFile::Entry& entry : batch)
+      ASSERT_TRUE(oneByOne.Set(section, entry.key, entry.value));
+    ASSERT_TRUE(batched.SetKeys(section, batch));
+    EXPECT_EQ(batched.Text(), oneByOne.Text()) << section;
+  }
+
+  const std::vector<std::vector<IniFile::Entry>> refused = {
+      {{"K", "1"}, {"k", "2"}},  // the second would only change the first's line
+      {{"K", "1"}, {"L", "two\nlines"}},
+      {{"K", "1"}, {";L", "2"}},
+  };
+  for (const auto& entries : refused) {
+    IniFile file = IniFile::Parse(kFile);
+    EXPECT_FALSE(file.SetKeys("S", entries)) << entries.back().key;
+    EXPECT_EQ(file.Text(), kFile);
+  }
+}
+
+TEST(IniFileTest, EntriesAndRemoveKeysSeeOnlyTheSectionGetReads) {
   IniFile file = IniFile::Parse(
       "[Rates]\r\n; Canada\r\nQuebec = 5 GST; 9.975 QST \r\nTexas=8.25\r\nquebec=1\r\n"
       "[Other]\r\nA=1\r\n[rates]\r\nLater=2\r\n");
@@ -189,12 +218,13 @@ TEST(IniFileTest, EntriesAndRemoveSeeOnlyWhatGetReads) {
   EXPECT_EQ(entries[1].key, "Texas");
   EXPECT_TRUE(IniFile().Entries("Rates").empty());
 
-  EXPECT_TRUE(file.Remove("Rates", "QUEBEC"));
-  EXPECT_FALSE(file.Remove("Rates", "Later"));
-  EXPECT_FALSE(file.Remove("Rates", "A"));
+  // Removing a key takes its unread later lines too, and only in the
+  // section Get reads.
+  EXPECT_EQ(file.RemoveKeys("Rates", {"QUEBEC", "Later", "A"}), 2u);
   EXPECT_EQ(file.Text(),
-            "[Rates]\r\n; Canada\r\nTexas=8.25\r\nquebec=1\r\n"
+            "[Rates]\r\n; Canada\r\nTexas=8.25\r\n"
             "[Other]\r\nA=1\r\n[rates]\r\nLater=2\r\n");
+  EXPECT_EQ(file.RemoveKeys("Missing", {"A"}), 0u);
 }
 
 TEST(IniFileTest, LoadReadsOnlySmallRegularFiles) {

@@ -155,6 +155,44 @@ TEST(WriteRateBook, AnEntryThatGoesTakesItsUnreadDuplicatesWithIt) {
   }
 }
 
+// The bytes a whole book's rewrite gives in files of every shape: line
+// ends, a byte-order mark, an unended last line, no [Rates] yet, a later
+// [rates] that is never read.
+TEST(WriteRateBook, WritesTheBookInTheFilesOwnShape) {
+  const RateBookEntry quebec = {"Quebec", {{"5", "GST"}, {"9.975", "QST"}}};
+  const RateBookEntry texas = {"Texas", {{"8.25", ""}}};
+  const RateBookEntry pei = {"PEI 2012", {{"5", "GST"}, {"10", "PST", true}}};
+  const struct {
+    const char* before;
+    std::vector<RateBookEntry> entries;
+    const char* after;
+  } cases[] = {
+      {"\xEF\xBB\xBF[Rates]\r\nTexas=8.25\r\n; c\r\nBroken=x\r\nQuebec=5 GST; 9.975 QST\r\n",
+       {quebec, texas},
+       "\xEF\xBB\xBF[Rates]\r\n; c\r\nBroken=x\r\nQuebec=5 GST; 9.975 QST\r\nTexas=8.25\r\n"},
+      {"[Rates]\r\nTexas =  7 \r\nQuebec=5 GST; 9.975 QST",
+       {texas, quebec},
+       "[Rates]\r\nTexas =  8.25\r\nQuebec=5 GST; 9.975 QST"},
+      {"[Rates]\nTexas=8.25",
+       {texas, pei},
+       "[Rates]\nTexas=8.25\nPEI 2012=5 GST; 10 PST on total\n"},
+      {"[Position]\r\nLeft=3",
+       {texas, quebec},
+       "[Position]\r\nLeft=3\r\n\r\n[Rates]\r\nTexas=8.25\r\nQuebec=5 GST; 9.975 QST\r\n"},
+      {"[Rates]\nTexas=8.25\n\n[rates]\nQuebec=1\n",
+       {pei},
+       "[Rates]\nPEI 2012=5 GST; 10 PST on total\n\n[rates]\nQuebec=1\n"},
+      {"[Rates]\n; only a comment\n",
+       {texas, quebec},
+       "[Rates]\nTexas=8.25\nQuebec=5 GST; 9.975 QST\n; only a comment\n"},
+  };
+  for (const auto& [before, entries, after] : cases) {
+    IniFile profile = IniFile::Parse(before);
+    ASSERT_TRUE(WriteRateBook(profile, entries)) << before;
+    EXPECT_EQ(profile.Text(), after) << before;
+  }
+}
+
 TEST(WriteRateBook, RefusesWhatCannotBeReadBack) {
   const std::vector<std::vector<RateBookEntry>> refused = {
       {{"Texas", {{"8.25", ""}}}, {"texas", {{"6", ""}}}},
