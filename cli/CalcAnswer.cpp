@@ -5,6 +5,7 @@
 #include "AmountFromTotal.h"
 #include "Errors.h"
 #include "LayeredTaxesCsv.h"
+#include "LineStream.h"
 #include "MoneyText.h"
 #include "SalesTax.h"
 #include "StringTable.h"
@@ -69,6 +70,11 @@ void CalcAnswerer::MalformedLine(long line, std::string& error, bool layered) {
   ErrorAnswer(layered ? (amounts ? "expected an amount" : "expected a total")
                       : (amounts ? "expected an amount and a rate" : "expected a total and a rate"),
               {}, {}, line, error);
+}
+
+void CalcAnswerer::OverlongLine(long line, std::string& error) {
+  error.clear();
+  ErrorAnswer("longer than " + std::to_string(kMaxLineBytes) + " bytes", {}, {}, line, error);
 }
 
 void CalcAnswerer::TextLine(std::string_view label, std::string_view value, std::size_t width) {

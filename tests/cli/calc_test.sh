@@ -136,11 +136,13 @@ input=
 expect 2 '' "quillo-calc: --json and --csv exclude each other"$'\n'"Try 'quillo-calc --help'." \
   -- --csv --json 1 2
 
-# A line too long for two numbers is answered in its place; a full disk
-# ends the run with a message.
+# A line too long for two numbers is answered in its place, as such, in
+# each form; a full disk ends the run with a message.
 got=$({ head -c 100000 /dev/zero | tr '\0' '1'; printf ' 8.25\n1 8.25\n'; } | "$calc" --json)
-[[ $got == $'{"error":"expected an amount and a rate","line":1}\n{"amount":"1","rate":"8.25","tax":"$0.09","tax_value":"0.09","total":"$1.09","total_value":"1.09"}' ]] ||
+[[ $got == $'{"error":"longer than 65536 bytes","line":1}\n{"amount":"1","rate":"8.25","tax":"$0.09","tax_value":"0.09","total":"$1.09","total_value":"1.09"}' ]] ||
   fail "overlong line: $got"
+got=$({ head -c 70000 /dev/zero | tr '\0' '1'; printf '\n1\n'; } | "$calc" --taxes 5 2>&1 >/dev/null)
+[[ $got == "quillo-calc: line 1: longer than 65536 bytes" ]] || fail "overlong layered line: $got"
 "$calc" 100 8.25 >/dev/full 2>"$work/err" && fail "a full disk went unnoticed"
 [[ $(cat "$work/err") == "quillo-calc: cannot write standard output: No space left on device" ]] ||
   fail "full disk: $(cat "$work/err")"
