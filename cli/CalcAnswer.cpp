@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AmountFromTotal.h"
+#include "BidiText.h"
 #include "Errors.h"
 #include "LayeredTaxesCsv.h"
 #include "LineStream.h"
@@ -36,7 +37,9 @@ CalcAnswerer::CalcAnswerer(CalcDirection direction, CalcFormat format,
     rates_ = ReadLayerRates(*layers_);
   }
   for (const TaxLayer& layer : *layers_) {
-    labels_.push_back(TaxLayerLabel(layer));
+    // The name's bidi controls end with it: an override left open would
+    // turn the tax's digits on its line around.
+    labels_.push_back(TaxLayerLabel({layer.rate, WithBidiClosed(layer.name), layer.onTotal}));
     layerLabelWidth_ = std::max(layerLabelWidth_, labels_.back().size() + kLabelGap);
   }
 }

@@ -179,6 +179,9 @@ expect 0 $'GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal   
 expect 0 '{"amount":"-10","taxes":[{"name":"GST","rate":"5","tax":"($0.50)","tax_value":"-0.50"},{"name":"PST","rate":"10","tax":"($1.05)","tax_value":"-1.05"}],"tax":"($1.55)","tax_value":"-1.55","total":"($11.55)","total_value":"-11.55"}' '' \
   -- --json --taxes '5 GST; 10 PST on total' -- -10
 expect 0 $'8.25 %  $1.65\nTax     $1.65\nTotal   $21.64' '' -- --taxes=8.25 19.99
+# A right-to-left override a name leaves open ends with the name, before
+# the tax it would turn around.
+expect 0 $'A\xe2\x80\xaeB\xe2\x80\xac 5 %  $5.00\nTax           $5.00\nTotal         $105.00' '' -- --taxes $'5 A\xe2\x80\xaeB' 100
 expect 0 $'Amount             99.60\nGST 5 %            $4.98\nPST 10 % on total  $10.46\nTax                $15.44\nTotal              $115.04' '' \
   -- --from-total --taxes '5 GST; 10 PST on total' 115.04
 expect 1 '{"error":"No amount gives the total $115.05","total":"115.05","taxes":"5 GST; 10 PST on total","below":{"amount":"99.60","amount_value":"99.60","total":"$115.04","total_value":"115.04"},"above":{"amount":"99.61","amount_value":"99.61","total":"$115.06","total_value":"115.06"}}' '' \
