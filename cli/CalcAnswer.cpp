@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "AmountFromTotal.h"
+#include "BidiText.h"
 #include "Errors.h"
 #include "LayeredTaxesCsv.h"
+#include "LineStream.h"
 #include "MoneyText.h"
 #include "SalesTax.h"
 #include "StringTable.h"
@@ -35,7 +37,9 @@ CalcAnswerer::CalcAnswerer(CalcDirection direction, CalcFormat format,
     rates_ = ReadLayerRates(*layers_);
   }
   for (const TaxLayer& layer : *layers_) {
-    labels_.push_back(TaxLayerLabel(layer));
+    // The name's bidi controls end with it: an override left open would
+    // turn the tax's digits on its line around.
+    labels_.push_back(TaxLayerLabel({layer.rate, WithBidiClosed(layer.name), layer.onTotal}));
     layerLabelWidth_ = std::max(layerLabelWidth_, labels_.back().size() + kLabelGap);
   }
 }
@@ -69,6 +73,11 @@ void CalcAnswerer::MalformedLine(long line, std::string& error, bool layered) {
   ErrorAnswer(layered ? (amounts ? "expected an amount" : "expected a total")
                       : (amounts ? "expected an amount and a rate" : "expected a total and a rate"),
               {}, {}, line, error);
+}
+
+void CalcAnswerer::OverlongLine(long line, std::string& error) {
+  error.clear();
+  ErrorAnswer("longer than " + std::to_string(kMaxLineBytes) + " bytes", {}, {}, line, error);
 }
 
 void CalcAnswerer::TextLine(std::string_view label, std::string_view value, std::size_t width) {

@@ -78,6 +78,10 @@ class CalcAnswerer {
   // an error.
   void MalformedLine(long line, std::string& error, bool layered = false);
 
+  // The answer to an input line longer than kMaxLineBytes: an error that
+  // says so.
+  void OverlongLine(long line, std::string& error);
+
  private:
   bool TaxAnswer(std::string_view amount, std::string_view rate);
   bool AmountAnswer(std::string_view total, std::string_view rate, long line, std::string& error);

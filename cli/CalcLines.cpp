@@ -53,7 +53,13 @@ int AnswerLines(const CalcOptions& options, const RegionalSettings& settings, Ca
       STDIN_FILENO,
       [&](std::optional<std::string_view> line) {
         ++lineNumber;
-        const LineFields fields = line ? Fields(*line) : LineFields{{}, {}, 3};
+        if (!line) {
+          answerer.OverlongLine(lineNumber, error);
+          allExact = false;
+          reportError();
+          return;
+        }
+        const LineFields fields = Fields(*line);
         if (fields.count == 0) {
           return;  // blank lines separate nothing and need no answer
         }

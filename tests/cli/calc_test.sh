@@ -136,11 +136,13 @@ input=
 expect 2 '' "quillo-calc: --json and --csv exclude each other"$'\n'"Try 'quillo-calc --help'." \
   -- --csv --json 1 2
 
-# A line too long for two numbers is answered in its place; a full disk
-# ends the run with a message.
+# A line too long for two numbers is answered in its place, as such, in
+# each form; a full disk ends the run with a message.
 got=$({ head -c 100000 /dev/zero | tr '\0' '1'; printf ' 8.25\n1 8.25\n'; } | "$calc" --json)
-[[ $got == $'{"error":"expected an amount and a rate","line":1}\n{"amount":"1","rate":"8.25","tax":"$0.09","tax_value":"0.09","total":"$1.09","total_value":"1.09"}' ]] ||
+[[ $got == $'{"error":"longer than 65536 bytes","line":1}\n{"amount":"1","rate":"8.25","tax":"$0.09","tax_value":"0.09","total":"$1.09","total_value":"1.09"}' ]] ||
   fail "overlong line: $got"
+got=$({ head -c 70000 /dev/zero | tr '\0' '1'; printf '\n1\n'; } | "$calc" --taxes 5 2>&1 >/dev/null)
+[[ $got == "quillo-calc: line 1: longer than 65536 bytes" ]] || fail "overlong layered line: $got"
 "$calc" 100 8.25 >/dev/full 2>"$work/err" && fail "a full disk went unnoticed"
 [[ $(cat "$work/err") == "quillo-calc: cannot write standard output: No space left on device" ]] ||
   fail "full disk: $(cat "$work/err")"
@@ -177,6 +179,9 @@ expect 0 $'GST 5 %      $5.00\nQST 9.975 %  $9.98\nTax          $14.98\nTotal   
 expect 0 '{"amount":"-10","taxes":[{"name":"GST","rate":"5","tax":"($0.50)","tax_value":"-0.50"},{"name":"PST","rate":"10","tax":"($1.05)","tax_value":"-1.05"}],"tax":"($1.55)","tax_value":"-1.55","total":"($11.55)","total_value":"-11.55"}' '' \
   -- --json --taxes '5 GST; 10 PST on total' -- -10
 expect 0 $'8.25 %  $1.65\nTax     $1.65\nTotal   $21.64' '' -- --taxes=8.25 19.99
+# A right-to-left override a name leaves open ends with the name, before
+# the tax it would turn around.
+expect 0 $'A\xe2\x80\xaeB\xe2\x80\xac 5 %  $5.00\nTax           $5.00\nTotal         $105.00' '' -- --taxes $'5 A\xe2\x80\xaeB' 100
 expect 0 $'Amount             99.60\nGST 5 %            $4.98\nPST 10 % on total  $10.46\nTax                $15.44\nTotal              $115.04' '' \
   -- --from-total --taxes '5 GST; 10 PST on total' 115.04
 expect 1 '{"error":"No amount gives the total $115.05","total":"115.05","taxes":"5 GST; 10 PST on total","below":{"amount":"99.60","amount_value":"99.60","total":"$115.04","total_value":"115.04"},"above":{"amount":"99.61","amount_value":"99.61","total":"$115.06","total_value":"115.06"}}' '' \
