@@ -11,6 +11,7 @@
 #include "SalesTax.h"
 #include "StringTable.h"
 #include "TapeCsv.h"
+#include "TerminalColumns.h"
 
 namespace quillo {
 namespace {
@@ -36,11 +37,17 @@ CalcAnswerer::CalcAnswerer(CalcDirection direction, CalcFormat format,
   } else {
     rates_ = ReadLayerRates(*layers_);
   }
+  std::vector<std::size_t> columns;
   for (const TaxLayer& layer : *layers_) {
     // The name's bidi controls end with it: an override left open would
     // turn the tax's digits on its line around.
     labels_.push_back(TaxLayerLabel({layer.rate, WithBidiClosed(layer.name), layer.onTotal}));
-    layerLabelWidth_ = std::max(layerLabelWidth_, labels_.back().size() + kLabelGap);
+    columns.push_back(TerminalColumns(labels_.back()));
+    layerLabelWidth_ = std::max(layerLabelWidth_, columns.back() + kLabelGap);
+  }
+  // Each label padded once to the column of the values, in any script.
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    labels_[i].append(layerLabelWidth_ - columns[i], ' ');
   }
 }
 
@@ -234,7 +241,7 @@ void CalcAnswerer::LayeredLines(std::string_view amount, const LayeredTaxValues&
   }
   if (found) TextLine("Amount", amount, layerLabelWidth_);
   for (std::size_t i = 0; i < layers.size(); ++i) {
-    TextMoneyLine(labels_[i], values.taxes[i], layerLabelWidth_);
+    TextMoneyLine(labels_[i], values.taxes[i], labels_[i].size());
   }
   TextMoneyLine("Tax", values.tax, layerLabelWidth_);
   TextMoneyLine("Total", values.total, layerLabelWidth_);

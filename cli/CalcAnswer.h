@@ -108,10 +108,10 @@ class CalcAnswerer {
   std::string& output_;
   JsonWriter json_;
   std::string_view firstName_;
-  // With taxes in layers: the layers, the labels of the text form and the
-  // width they take. Forward, their rates read once and the values of the
-  // last answer; back, their search and its last answer. Each keeps its
-  // room for the next answer.
+  // With taxes in layers: the layers, the labels of the text form (padded
+  // to the terminal column of the values) and that column. Forward, their rates read once and the
+  // values of the last answer; back, their search and its last answer. Each keeps its room for the
+  // next answer.
   const std::vector<TaxLayer>* layers_;
   std::vector<std::string> labels_;
   std::size_t layerLabelWidth_ = kLabelWidth;

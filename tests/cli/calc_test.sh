@@ -181,7 +181,11 @@ expect 0 '{"amount":"-10","taxes":[{"name":"GST","rate":"5","tax":"($0.50)","tax
 expect 0 $'8.25 %  $1.65\nTax     $1.65\nTotal   $21.64' '' -- --taxes=8.25 19.99
 # A right-to-left override a name leaves open ends with the name, before
 # the tax it would turn around.
-expect 0 $'A\xe2\x80\xaeB\xe2\x80\xac 5 %  $5.00\nTax           $5.00\nTotal         $105.00' '' -- --taxes $'5 A\xe2\x80\xaeB' 100
+expect 0 $'A\xe2\x80\xaeB\xe2\x80\xac 5 %  $5.00\nTax     $5.00\nTotal   $105.00' '' -- --taxes $'5 A\xe2\x80\xaeB' 100
+# Values line up in a terminal whatever the names' script: a wide
+# character takes two columns.
+expect 0 $'\xe6\xb6\x88\xe8\xb2\xbb\xe7\xa8\x8e 8 %  $8.00\nGST 2 %     $2.00\nTax         $10.00\nTotal       $110.00' '' \
+  -- --taxes $'8 \xe6\xb6\x88\xe8\xb2\xbb\xe7\xa8\x8e; 2 GST' 100
 expect 0 $'Amount             99.60\nGST 5 %            $4.98\nPST 10 % on total  $10.46\nTax                $15.44\nTotal              $115.04' '' \
   -- --from-total --taxes '5 GST; 10 PST on total' 115.04
 expect 1 '{"error":"No amount gives the total $115.05","total":"115.05","taxes":"5 GST; 10 PST on total","below":{"amount":"99.60","amount_value":"99.60","total":"$115.04","total_value":"115.04"},"above":{"amount":"99.61","amount_value":"99.61","total":"$115.06","total_value":"115.06"}}' '' \
