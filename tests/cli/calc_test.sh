@@ -154,6 +154,9 @@ got=$(printf '1 2\n\004' | timeout 10 script -qec "$calc --from-total" /dev/null
 
 # Each answer comes out while the input is still open.
 coproc CALC { "$calc" --from-total; }
+# Bash unsets CALC_PID once the coprocess has ended, which may come before
+# the wait below.
+streaming_pid=$CALC_PID
 echo "108.25 8.25" >&"${CALC[1]}"
 answer=
 for _ in 1 2 3; do
@@ -162,7 +165,7 @@ done
 [[ $answer == "Amount  100.00;Tax     \$8.25;Total   \$108.25;" ]] || fail "no streamed answer: $answer"
 input=${CALC[1]}
 exec {input}>&-
-wait "$CALC_PID" || fail "streaming run ended with $?"
+wait "$streaming_pid" || fail "streaming run ended with $?"
 
 # A long stream keeps one answer a line.
 seq 1 50000 | sed 's/$/ 8.25/' | "$calc" --json >"$work/many" || fail "long stream failed"
