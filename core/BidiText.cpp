@@ -13,13 +13,6 @@ constexpr char32_t kPopDirectionalIsolate = 0x2069;
 bool OpensEmbedding(char32_t c) { return c >= 0x202A && c <= 0x202E && c != 0x202C; }
 bool OpensIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
 
-void AppendUtf8(char32_t c, std::string& text) {
-  // Both pops are three-byte sequences: E2 80 AC and E2 81 A9.
-  text += static_cast<char>(0xE0 | (c >> 12));
-  text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  text += static_cast<char>(0x80 | (c & 0x3F));
-}
-
 }  // namespace
 
 std::string WithBidiClosed(std::string_view text) {
@@ -44,7 +37,9 @@ std::string WithBidiClosed(std::string_view text) {
     }
   }
   std::string closed(text);
-  for (auto it = open.rbegin(); it != open.rend(); ++it) AppendUtf8(*it, closed);
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    closed += *it == kPopDirectionalIsolate ? "\u2069" : "\u202C";
+  }
   return closed;
 }
 
